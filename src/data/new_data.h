@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/installation.h"
+
+#include <QDate>
+
+namespace tarvelo {
+
+/// Makes the two databases of a new shop with their delivered rows; ADMIN gets the given password.
+/// Refuses a folder that already holds either of them.
+void createData(const Installation& installation, const QString& adminPassword, QDate today);
+
+} // namespace tarvelo

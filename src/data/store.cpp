@@ -1,0 +1,212 @@
+#include "data/store.h"
+
+#include "core/text.h"
+#include "data/sqlite_errors.h"
+
+#include <QRandomGenerator>
+#include <QThread>
+
+namespace tarvelo {
+namespace {
+
+constexpr size_t MostCachedStatements = 256;
+
+std::string_view textOf(sqlite3_value* value)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? std::string_view(text, size_t(sqlite3_value_bytes(value))) : std::string_view();
+}
+
+void startsWith(sqlite3_context* call, int, sqlite3_value** arguments)
+{
+    sqlite3_result_int(call, textOf(arguments[0]).starts_with(textOf(arguments[1])));
+}
+
+int collateSpanish(void*, int sizeA, const void* a, int sizeB, const void* b)
+{
+    return compareSpanish({static_cast<const char*>(a), size_t(sizeA)},
+                          {static_cast<const char*>(b), size_t(sizeB)});
+}
+
+} // namespace
+
+Store::Store(const Installation& installation) : Store(installation, Access::Existing)
+{
+    checkData();
+    waitFor(m_presence, AdvisoryLock::Shared);
+}
+
+Store::Store(const Installation& installation, Access access)
+    : m_installation(installation), m_presence(installation, "puestos")
+{
+    for (const QString& file : {installation.dataFile(), installation.settingsFile()}) {
+        if (access == Access::Existing && !QFileInfo::exists(file))
+            throw StoreError("No se encuentran los datos de la tienda: falta "
+                             + QDir::toNativeSeparators(file));
+    }
+    translatingErrors([&] {
+        const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX
+                          | (access == Access::Create ? SQLite::OPEN_CREATE : 0);
+        m_database = std::make_unique<SQLite::Database>(installation.dataFile().toStdString(), flags);
+        const auto retry = [](void* store, int attempt) {
+            static_cast<Store*>(store)->pause(attempt);
+            return 1;
+        };
+        sqlite3* handle = m_database->getHandle();
+        m_database->check(sqlite3_busy_handler(handle, retry, this));
+        m_database->check(sqlite3_create_collation(handle, "SPANISH", SQLITE_UTF8, nullptr, collateSpanish));
+        m_database->createFunction("starts_with", 2, true, nullptr, startsWith);
+    });
+    execute("ATTACH ? AS LIBRES", {installation.settingsFile()});
+    // The rollback journal stays: a write-ahead log does not work on a shared folder.
+    script("PRAGMA main.synchronous = EXTRA; PRAGMA LIBRES.synchronous = EXTRA;"
+           "PRAGMA main.cache_size = -32768; PRAGMA temp_store = MEMORY");
+}
+
+Store::~Store() = default;
+
+void Store::checkData()
+{
+    for (const QString database : {"main", "LIBRES"}) {
+        if (const qint64 version = number("PRAGMA " + database + ".user_version"); version != SchemaVersion) {
+            throw StoreError(
+                QString("Los datos de la tienda son de una versión desconocida (%1); este programa usa la %2")
+                    .arg(version)
+                    .arg(SchemaVersion));
+        }
+        // Reading both ends of every table finds most damage at once; a whole check would delay each start.
+        for (const QString& table :
+             texts("SELECT name FROM " + database + ".sqlite_schema WHERE type = 'table'"))
+            script(QString(R"(SELECT min(rowid) FROM "%1"; SELECT max(rowid) FROM "%1")")
+                       .arg(QString(table).replace('"', R"("")")));
+    }
+}
+
+int Store::execute(const QString& sql, const Values& values)
+{
+    forEach(sql, values, [](const Row&) {});
+    return m_database->getChanges();
+}
+
+int Store::insert(const QString& table, const Fields& fields)
+{
+    QStringList columns;
+    Values values;
+    for (const Field& field : fields) {
+        columns << field.column;
+        values.push_back(field.value);
+    }
+    execute(QString("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, columns.join(", "), QStringList(columns.size(), "?").join(", ")),
+            values);
+    return int(m_database->getLastInsertRowid());
+}
+
+int Store::update(const QString& table, const Fields& fields, const QString& where, const Values& values)
+{
+    QStringList assignments;
+    Values all;
+    for (const Field& field : fields) {
+        assignments << field.column + " = ?";
+        all.push_back(field.value);
+    }
+    all.insert(all.end(), values.begin(), values.end());
+    return execute(QString("UPDATE %1 SET %2 WHERE %3")
+                       .arg(table, assignments.join(", "), where.isEmpty() ? "TRUE" : where),
+                   all);
+}
+
+void Store::forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& visit)
+{
+    translatingErrors([&] {
+        // Out of the cache while it runs, so that `visit` may query too; dropped, and so finished, on
+        // failure.
+        auto cached = m_statements.extract(sql);
+        auto statement = cached ? std::move(cached.mapped())
+                                : std::make_unique<SQLite::Statement>(*m_database, sql.toStdString());
+        Q_ASSERT(statement->getBindParameterCount() == int(values.size()));
+        int position = 0;
+        for (const Value& value : values)
+            value.bindTo(*statement, ++position);
+        const Row row(*statement);
+        while (statement->executeStep())
+            visit(row);
+        statement->reset();
+
+        if (m_statements.size() >= MostCachedStatements)
+            m_statements.clear();
+        m_statements.emplace(sql, std::move(statement));
+    });
+}
+
+qint64 Store::number(const QString& sql, const Values& values)
+{
+    return row(sql, values, [](const Row& row) { return row.number(0); }).value_or(0);
+}
+
+QString Store::text(const QString& sql, const Values& values)
+{
+    return texts(sql, values).value(0);
+}
+
+QStringList Store::texts(const QString& sql, const Values& values)
+{
+    QStringList result;
+    forEach(sql, values, [&](const Row& row) { result << row.text(0); });
+    return result;
+}
+
+bool Store::whileAlone(const std::function<void()>& work)
+{
+    const bool alone = m_presence.tryLock(AdvisoryLock::Exclusive);
+    try {
+        if (alone)
+            work();
+    } catch (...) {
+        waitFor(m_presence, AdvisoryLock::Shared);
+        throw;
+    }
+    waitFor(m_presence, AdvisoryLock::Shared);
+    return alone;
+}
+
+void Store::waitFor(AdvisoryLock& lock, AdvisoryLock::Mode mode)
+{
+    for (int attempt = 0; !lock.tryLock(mode); ++attempt)
+        pause(attempt);
+}
+
+void Store::script(const QString& sql)
+{
+    translatingErrors([&] { m_database->exec(sql.toStdString()); });
+}
+
+void Store::pause(int attempt)
+{
+    // Uneven steps keep waiting workstations from retrying in unison.
+    QThread::msleep(1 + QRandomGenerator::global()->bounded(qMin(attempt, 20) + 1));
+    if (m_waitHandler)
+        m_waitHandler();
+}
+
+Transaction::Transaction(Store& store) : m_store(store), m_nested(store.inTransaction())
+{
+    m_store.execute(m_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+    ++m_store.m_transactionDepth;
+}
+
+Transaction::~Transaction()
+{
+    --m_store.m_transactionDepth;
+    // This fails only when SQLite has already rolled back by itself.
+    if (!m_committed)
+        m_store.m_database->tryExec(m_nested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK");
+}
+
+void Transaction::commit()
+{
+    m_store.execute(m_nested ? "RELEASE nested" : "COMMIT");
+    m_committed = true;
+}
+
+} // namespace tarvelo

@@ -1,0 +1,41 @@
+#include "ui/application.h"
+
+#include "ui/messages.h"
+#include "ui/theme.h"
+
+namespace tarvelo {
+namespace {
+
+/// A timer whose event is dropped fires again later.
+class TimerHold : public QObject {
+public:
+    TimerHold() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName("Tarvelo");
+    setQuitOnLastWindowClosed(false);
+    theme::apply();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        report(activeWindow(), error);
+        return true;
+    }
+}
+
+void Application::keepPainting()
+{
+    const TimerHold hold;
+    processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace tarvelo

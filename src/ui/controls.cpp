@@ -1,0 +1,172 @@
+#include "ui/controls.h"
+
+#include "ui/theme.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QWheelEvent>
+
+namespace tarvelo {
+
+ChoiceBox::ChoiceBox()
+{
+    setMinimumHeight(theme::TouchSize);
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(4);
+    setFocusPolicy(Qt::StrongFocus);
+    // The default delegate ignores the style sheet's row height.
+    setItemDelegate(new QStyledItemDelegate(this));
+}
+
+void ChoiceBox::setEntries(const NamedList& entries)
+{
+    clear();
+    for (const Named& entry : entries)
+        addItem(entry.name, entry.key);
+    setCurrentIndex(-1);
+}
+
+void ChoiceBox::setEntries(const QStringList& names)
+{
+    clear();
+    addItems(names);
+    setCurrentIndex(-1);
+}
+
+void ChoiceBox::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+CheckBox::CheckBox(const QString& caption) : QCheckBox(caption)
+{
+    setAccessibleName(caption);
+    setMinimumHeight(theme::TouchSize);
+}
+
+OptionGroup::OptionGroup(QObject* owner, const QStringList& captions) : QObject(owner)
+{
+    for (const QString& caption : captions) {
+        auto* box = new CheckBox(caption);
+        m_boxes.push_back(box);
+        connect(box, &CheckBox::clicked, this,
+                [this, position = int(m_boxes.size())](bool ticked) { setValue(ticked ? position : 0); });
+    }
+}
+
+int OptionGroup::value() const
+{
+    const auto ticked =
+        std::ranges::find_if(m_boxes, [](QWidget* box) { return static_cast<CheckBox*>(box)->isChecked(); });
+    return ticked == m_boxes.end() ? 0 : int(ticked - m_boxes.begin()) + 1;
+}
+
+void OptionGroup::setValue(int value)
+{
+    int position = 0;
+    for (QWidget* box : m_boxes)
+        static_cast<CheckBox*>(box)->setChecked(++position == value);
+}
+
+void OptionGroup::setEnabled(bool enabled)
+{
+    for (QWidget* box : m_boxes)
+        box->setEnabled(enabled);
+}
+
+NotesBox::NotesBox(int maxLength, Letters letters) : m_maxLength(maxLength), m_letters(letters)
+{
+    setTabChangesFocus(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QPlainTextEdit::textChanged, this, &NotesBox::tidy);
+}
+
+void NotesBox::setValue(const QString& value)
+{
+    m_accepted = value;
+    const QSignalBlocker quiet(this);
+    setPlainText(value);
+}
+
+void NotesBox::setEditable(bool editable)
+{
+    setReadOnly(!editable);
+    style()->unpolish(this);
+    style()->polish(this);
+}
+
+void NotesBox::tidy()
+{
+    const QString before = m_accepted;
+    const QString typed = toPlainText();
+    const bool tooLong = m_maxLength > 0 && typed.size() > qMax<qsizetype>(m_maxLength, before.size());
+    m_accepted = tooLong ? before : m_letters == Capitals ? typed.toUpper() : typed;
+    if (m_accepted != typed) {
+        const qsizetype position = textCursor().position() + m_accepted.size() - typed.size();
+        setValue(m_accepted);
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(int(qBound(0, position, m_accepted.size())));
+        setTextCursor(cursor);
+    }
+    if (m_accepted != before)
+        Q_EMIT edited();
+}
+
+PictureBox::PictureBox(const QString& tooltip, const QString& hint) : m_hint(hint)
+{
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+    setFocusPolicy(Qt::TabFocus);
+    setText(hint);
+}
+
+void PictureBox::setPath(const QString& path)
+{
+    m_path = path;
+    m_picture = readPicture(path, QSize(800, 800));
+    setText(path.isEmpty() ? m_hint : QString());
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(hasFocus()    ? theme::Teal
+                        : isEnabled() ? theme::Edge
+                                      : theme::Line,
+                        hasFocus() ? 2 : 1));
+    painter.setBrush(isEnabled() || !m_picture.isNull() ? theme::Card : theme::Resting);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), theme::Radius, theme::Radius);
+
+    const qreal ratio = devicePixelRatio();
+    if (!m_picture.isNull()) {
+        const QSize inside = size().shrunkBy({theme::Gap, theme::Gap, theme::Gap, theme::Gap});
+        const QImage scaled = m_picture.scaled(inside * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QRect area(QPoint(), scaled.size() / ratio);
+        area.moveCenter(rect().center());
+        painter.drawImage(area, scaled);
+    } else if (m_path.isEmpty()) {
+        constexpr int Side = 32;
+        const int top = (height() - Side) / 2 - (m_hint.isEmpty() ? 0 : 12);
+        painter.drawPixmap((width() - Side) / 2, top, theme::glyph("image", Side, theme::Faint, ratio));
+        painter.setPen(theme::Muted);
+        painter.setFont(theme::font(12));
+        painter.drawText(rect().adjusted(0, top + Side + theme::Gap, 0, 0), Qt::AlignHCenter, m_hint);
+    }
+}
+
+QImage readPicture(const QString& path, QSize bounds)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    if (const QSize size = reader.size(); size.width() > bounds.width() || size.height() > bounds.height())
+        reader.setScaledSize(size.scaled(bounds, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+} // namespace tarvelo

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "core/dates.h"
+#include "core/money.h"
+
+#include <QTableView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tarvelo {
+
+/// A read-only list with headings. Screens use it as a Table of their own row type.
+class Grid : public QTableView {
+    Q_OBJECT
+
+public:
+    struct Heading {
+        QString text;
+        /// In pixels; or, when negative, shares of the width that is left.
+        int width = -1;
+        Qt::Alignment alignment = Qt::AlignLeft;
+    };
+
+    /// -1 for none.
+    int selectedIndex() const;
+    /// Selects a row and scrolls it into view; -1 selects none. This is not a choice.
+    void select(int index);
+    /// Says why the list is empty while it is.
+    void setPlaceholder(const QString& text);
+
+    QSize sizeHint() const override { return {480, 260}; }
+    QSize minimumSizeHint() const override { return {160, 128}; }
+
+Q_SIGNALS:
+    /// The user clicked a row or pressed Enter on it. The arrow keys only move the selection.
+    void chosen(int index);
+
+protected:
+    explicit Grid(const QString& accessibleName);
+
+    void setHeadings(std::vector<Heading> headings);
+    /// Shows `count` rows afresh, with none selected.
+    void showRows(int count);
+    virtual QString cellText(int index, int column) const = 0;
+    virtual bool isRed(int index) const = 0;
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class Model;
+    class Delegate;
+
+    void shareWidth();
+
+    Model* m_model;
+    QString m_placeholder;
+};
+
+/// A Grid over a vector of rows:
+///     new Table<Line>("Líneas", {{"U", &Line::units, 48}, {"Descripción", &Line::descrip}})
+template <class Row>
+class Table : public Grid {
+public:
+    /// `read` is a member or a function of the row that gives a QString, int, Money, Percent or QDate,
+    /// which also decides the alignment unless one is given.
+    struct Column {
+        template <class Read>
+        Column(QString text, Read read, int width = -1, Qt::Alignment alignment = {})
+            : heading{std::move(text), width, alignment},
+              cell([read](const Row& row) { return shown(std::invoke(read, row)); })
+        {
+            using Value = std::remove_cvref_t<std::invoke_result_t<Read, const Row&>>;
+            if (!alignment)
+                heading.alignment = std::is_same_v<Value, QString> || std::is_same_v<Value, QDate>
+                                        ? Qt::AlignLeft
+                                        : Qt::AlignRight;
+        }
+
+        Heading heading;
+        std::function<QString(const Row&)> cell;
+    };
+
+    Table(const QString& accessibleName, std::vector<Column> columns) : Grid(accessibleName)
+    {
+        setColumns(std::move(columns));
+    }
+
+    void setColumns(std::vector<Column> columns)
+    {
+        m_columns = std::move(columns);
+        std::vector<Heading> headings;
+        for (const Column& column : m_columns)
+            headings.push_back(column.heading);
+        setHeadings(std::move(headings));
+    }
+
+    /// Selects none.
+    void setRows(std::vector<Row> rows)
+    {
+        m_rows = std::move(rows);
+        showRows(int(m_rows.size()));
+    }
+    const std::vector<Row>& rows() const { return m_rows; }
+    /// A copy, which stays valid when the table is filled again.
+    Row at(int index) const { return m_rows.at(size_t(index)); }
+
+    /// Which rows show red, as lines marked for removal do.
+    void setRed(std::function<bool(const Row&)> isRed) { m_isRed = std::move(isRed); }
+
+protected:
+    QString cellText(int index, int column) const override
+    {
+        return m_columns[size_t(column)].cell(m_rows[size_t(index)]);
+    }
+    bool isRed(int index) const override { return m_isRed && m_isRed(m_rows[size_t(index)]); }
+
+private:
+    static QString shown(const QString& text) { return text; }
+    static QString shown(qint64 number) { return QString::number(number); }
+    static QString shown(Money amount) { return amount.toString(); }
+    static QString shown(Percent rate) { return rate.toString(); }
+    static QString shown(QDate date) { return formatDate(date); }
+
+    std::vector<Column> m_columns;
+    std::vector<Row> m_rows;
+    std::function<bool(const Row&)> m_isRed;
+};
+
+} // namespace tarvelo

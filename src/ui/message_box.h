@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/screen.h"
+
+#include <optional>
+
+namespace tarvelo {
+
+struct Message {
+    QString text;
+    Icon icon = Icon::Information;
+    Timeout timeout = {};
+    /// Set for a yes/no question.
+    std::optional<Answer> preset;
+
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+/// The box behind messages.h. For its first moment it ignores Enter, which a scanner sends right after
+/// the code that raised the message.
+class MessageBox : public Screen {
+public:
+    static constexpr Timeout ScannerDelay = 300ms;
+
+    MessageBox(QWidget* parent, const Message& message);
+
+    const Message& message() const { return m_message; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void after(Timeout delay, std::function<void()> action);
+
+    Message m_message;
+    bool m_takesEnter = false;
+};
+
+} // namespace tarvelo

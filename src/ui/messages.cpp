@@ -1,0 +1,98 @@
+#include "ui/messages.h"
+
+#include "core/failure.h"
+#include "ui/message_box.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace tarvelo {
+namespace {
+
+QPixmap pictureOf(Icon icon, qreal pixelRatio)
+{
+    constexpr int Size = 40;
+    switch (icon) {
+    case Icon::Information: return theme::glyph("info-circle", Size, theme::Teal, pixelRatio);
+    case Icon::Question: return theme::glyph("question-circle", Size, theme::Teal, pixelRatio);
+    case Icon::Exclamation: return theme::glyph("exclamation-triangle", Size, theme::Orange, pixelRatio);
+    case Icon::Stop: return theme::glyph("x-octagon", Size, theme::Danger, pixelRatio);
+    case Icon::None: break;
+    }
+    return {};
+}
+
+} // namespace
+
+MessageBox::MessageBox(QWidget* parent, const Message& message)
+    : Screen(parent, "message", message.icon == Icon::None ? "" : "Tarvelo", Dialog), m_message(message)
+{
+    auto* picture = new QLabel;
+    picture->setPixmap(pictureOf(message.icon, devicePixelRatio()));
+    QLabel* text = label(message.text, Look::Strong);
+    text->setWordWrap(true);
+    text->setFixedWidth(message.text.size() > 160 ? 640 : 440);
+    text->ensurePolished();
+    text->setMinimumHeight(qMax(56, text->heightForWidth(text->width())));
+    setAccessibleDescription(message.text);
+
+    std::vector<Button*> answers;
+    if (message.preset) {
+        answers = {button(
+                       faces::Si, [this] { accept(); }, Button::Wide),
+                   button(
+                       faces::No, [this] { done(Rejected); }, Button::Wide)};
+    } else {
+        answers = {escapeButton(faces::Aceptar, {}, Button::Wide)};
+    }
+    QHBoxLayout* row = hbox({spacer()});
+    for (Button* answer : answers) {
+        answer->setFixedWidth(144);
+        answer->installEventFilter(this);
+        row->addWidget(answer);
+    }
+    setBody(vbox({card(hbox({picture, grow(text)}, theme::Margin)), row}, theme::Margin));
+    answers[message.preset == Answer::No ? 1 : 0]->setMain()->setFocus();
+
+    after(ScannerDelay, [this] { m_takesEnter = true; });
+    if (message.timeout > 0ms)
+        after(message.timeout, [this] { accept(); });
+}
+
+bool MessageBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && !m_takesEnter) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void MessageBox::after(Timeout delay, std::function<void()> action)
+{
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, std::move(action));
+    timer->start(delay);
+}
+
+void tell(QWidget* parent, Icon icon, const QString& text, Timeout timeout)
+{
+    MessageBox(parent, {text, icon, timeout}).exec();
+}
+
+bool confirm(QWidget* parent, const QString& question, Icon icon, Answer preset)
+{
+    return MessageBox(parent, {question, icon, {}, preset}).exec() == QDialog::Accepted;
+}
+
+void report(QWidget* parent, const std::exception& error)
+{
+    if (const auto* failure = dynamic_cast<const Failure*>(&error))
+        inform(parent, failure->text());
+    else
+        tell(parent, Icon::Stop, QString("Se ha producido un error inesperado (%1)").arg(error.what()));
+}
+
+} // namespace tarvelo

@@ -1,0 +1,277 @@
+#include "ui/screen.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+
+namespace tarvelo {
+namespace {
+
+constexpr int HeaderHeight = 52;
+constexpr int CascadeStep = 40;
+
+/// Dims a window while a dialog stands over it.
+class Veil : public QWidget {
+public:
+    explicit Veil(QWidget* window) : QWidget(window)
+    {
+        setGeometry(window->rect());
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), theme::Veil); }
+};
+
+Qt::WindowFlags flagsOf(Screen::Frame frame)
+{
+    if (frame == Screen::Window)
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
+    return Qt::Dialog | Qt::FramelessWindowHint;
+}
+
+QRect keptWithin(QRect area, const QRect& bounds)
+{
+    area.moveLeft(qMax(bounds.left(), qMin(area.left(), bounds.right() + 1 - area.width())));
+    area.moveTop(qMax(bounds.top(), qMin(area.top(), bounds.bottom() + 1 - area.height())));
+    return area;
+}
+
+} // namespace
+
+Screen::Screen(QWidget* parent, const QString& name, const QString& heading, Frame frame)
+    : QDialog(parent ? parent->window() : nullptr, flagsOf(frame)), m_frame(frame)
+{
+    setObjectName(name);
+    setWindowTitle("Tarvelo");
+    setAccessibleName(heading);
+    setLayout(vbox({}, 0));
+    if (frame == Window)
+        return;
+
+    m_heading = label(heading, Look::Heading);
+    m_header = hbox({m_heading, spacer()}, 24);
+    m_header->setContentsMargins(theme::Margin, 0, theme::Margin, 0);
+    QWidget* header = group(m_header);
+    header->setObjectName("header");
+    header->setFixedHeight(HeaderHeight);
+    layout()->addWidget(header);
+    if (frame == Dialog)
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    // One shortcut per key, not per button: Qt fires neither of two equal shortcuts.
+    for (const QChar key : QStringView(u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ0123456789")) {
+        auto* shortcut = new QShortcut(QKeyCombination(Qt::AltModifier, Qt::Key(key.unicode())), this);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { pressHotKey(key); });
+    }
+    if (rootWindow() != this)
+        rootWindow()->installEventFilter(this);
+}
+
+int Screen::exec()
+{
+    QPointer<Veil> veil =
+        m_frame == Dialog && opener() && opener()->isVisible() ? new Veil(opener()) : nullptr;
+    const int result = QDialog::exec();
+    delete veil;
+    return result;
+}
+
+void Screen::showModeless()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    show();
+}
+
+void Screen::done(int result)
+{
+    const QList<Screen*> children = openChildren();
+    QDialog::done(result);
+    QWidget* next = opener();
+    // A modeless panel outlives the panel that opened it, but not the main window.
+    for (Screen* child : children) {
+        if (!opener() || child->isModal()) {
+            child->done(Rejected);
+        } else {
+            child->setParent(opener(), child->windowFlags());
+            child->show();
+            next = child;
+        }
+    }
+    if (next)
+        next->activateWindow();
+    if (auto* screen = qobject_cast<Screen*>(opener())) {
+        const auto resume = [screen] {
+            if (screen->isVisible() && screen->openChildren().isEmpty())
+                Q_EMIT screen->resumed();
+        };
+        QMetaObject::invokeMethod(screen, resume, Qt::QueuedConnection);
+    }
+}
+
+void Screen::reject()
+{
+    if (m_escapeButton && m_escapeButton->isAvailable())
+        m_escapeButton->click();
+}
+
+bool Screen::attempt(const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        report(isVisible() ? this : opener(), error);
+        return false;
+    }
+}
+
+void Screen::setBody(QLayout* body)
+{
+    if (m_frame != Window)
+        body->setContentsMargins(theme::Margin, theme::Margin, theme::Margin, theme::Margin);
+    static_cast<QVBoxLayout*>(layout())->addLayout(body, 1);
+}
+
+void Screen::setHeading(const QString& heading)
+{
+    m_heading->setText(heading);
+    setAccessibleName(heading);
+}
+
+void Screen::addToHeader(QWidget* widget)
+{
+    m_header->addWidget(widget);
+}
+
+Button* Screen::button(const Face& face, std::function<void()> action, Button::Shape shape)
+{
+    auto* button = new Button(face, shape);
+    on(button, &Button::clicked, std::move(action));
+    return button;
+}
+
+Button* Screen::escapeButton(const Face& face, std::function<void()> action, Button::Shape shape)
+{
+    m_escapeButton = button(
+        face, action ? std::move(action) : [this] { done(Rejected); }, shape);
+    return m_escapeButton;
+}
+
+bool Screen::require(bool met, QWidget* control, const QString& message, Timeout timeout)
+{
+    if (!met) {
+        inform(this, message, timeout);
+        if (control)
+            control->setFocus();
+    }
+    return met;
+}
+
+void Screen::setVisible(bool visible)
+{
+    if (visible)
+        place();
+    QDialog::setVisible(visible);
+    if (!visible)
+        return;
+    activateWindow();
+    if (!std::exchange(m_opened, true))
+        QMetaObject::invokeMethod(
+            this, [this] { attempt([this] { opened(); }); }, Qt::QueuedConnection);
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && isVisible() && watched == rootWindow())
+        place();
+    return QDialog::eventFilter(watched, event);
+}
+
+void Screen::keyPressEvent(QKeyEvent* event)
+{
+    const QWidget* focus = focusWidget();
+    const bool typing = focus && focus != this && !qobject_cast<const QAbstractButton*>(focus);
+    const bool bare = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    if (event->isAutoRepeat())
+        return;
+    if (event->key() == Qt::Key_Escape)
+        reject();
+    else if (bare && !typing && event->text().size() == 1)
+        event->setAccepted(pressHotKey(event->text().front().toUpper()));
+    else
+        event->ignore();
+}
+
+void Screen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QLinearGradient ground(0, 0, 0, height());
+    ground.setColorAt(0, theme::Ground);
+    ground.setColorAt(1, theme::DeepGround);
+    painter.fillRect(rect(), ground);
+    if (m_frame == Dialog) {
+        painter.setPen(theme::Teal);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+QWidget* Screen::opener() const
+{
+    return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
+QWidget* Screen::rootWindow()
+{
+    QWidget* root = this;
+    while (root->parentWidget())
+        root = root->parentWidget()->window();
+    return root;
+}
+
+QList<Screen*> Screen::openChildren() const
+{
+    QList<Screen*> children = findChildren<Screen*>(Qt::FindDirectChildrenOnly);
+    children.removeIf([](const Screen* child) { return !child->isVisible(); });
+    return children;
+}
+
+void Screen::place()
+{
+    const QRect display = rootWindow()->screen()->availableGeometry();
+    const QRect stage = rootWindow() == this ? display : rootWindow()->geometry();
+    if (m_frame == Full) {
+        setGeometry(stage);
+        return;
+    }
+    ensurePolished();
+    layout()->activate();
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    QRect area(QPoint(), size());
+    area.moveCenter(stage.center());
+    if (m_anchor) {
+        area.moveTopLeft(m_anchor->mapToGlobal(QPoint(0, m_anchor->height() + 4)));
+    } else if (const auto* below = qobject_cast<Screen*>(opener());
+               below && below->m_frame == Dialog && !isModal()) {
+        area.moveTopLeft(below->pos() + QPoint(CascadeStep, HeaderHeight));
+    }
+    move(keptWithin(area, display).topLeft());
+}
+
+bool Screen::pressHotKey(QChar key)
+{
+    for (Button* button : findChildren<Button*>()) {
+        if (!key.isNull() && button->hotKey() == key && button->window() == this && button->isAvailable()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace tarvelo

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ui/button.h"
+#include "ui/layout.h"
+#include "ui/messages.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+
+namespace tarvelo {
+
+/// What every screen is made of: a heading over a body, hot keys, and actions whose failures are reported.
+///
+/// Show it with exec() and close it with accept(). Esc and the window manager only press the escape
+/// button, so they never get past a disabled VOLVER. Alt with a letter presses the first shown and
+/// enabled button that has that hot key; so does the bare letter while no box has the focus.
+class Screen : public QDialog {
+    Q_OBJECT
+
+public:
+    enum Frame {
+        Full,   ///< Covers the main window.
+        Dialog, ///< As large as its content, centred over its opener.
+        Window, ///< Has a title bar of the system's and no heading; Alt is left to its menu.
+    };
+
+    /// `name` becomes the object name, such as "frmventa".
+    Screen(QWidget* parent, const QString& name, const QString& heading, Frame frame);
+
+    int exec() override;
+    /// Shows a screen made with `new` beside its opener. It deletes itself when it closes.
+    void showModeless();
+    void done(int result) override;
+    void reject() override;
+
+    /// Runs `work`. When it throws, shows the failure's text and returns false.
+    bool attempt(const std::function<void()>& work);
+
+Q_SIGNALS:
+    /// A screen or message opened from here has closed, and no other is open.
+    void resumed();
+
+protected:
+    void setBody(QLayout* body);
+    void setHeading(const QString& heading);
+    /// Adds a Readout to the right of the heading.
+    void addToHeader(QWidget* widget);
+    /// Opens a Dialog under this widget instead of centred.
+    void setAnchor(QWidget* anchor) { m_anchor = anchor; }
+
+    /// A button whose action runs through attempt(). The caller lays it out.
+    Button* button(const Face& face, std::function<void()> action, Button::Shape shape = Button::Tile);
+    /// The same, and Esc presses it. By default it is a VOLVER that closes the screen.
+    Button* escapeButton(const Face& face = faces::Volver, std::function<void()> action = {},
+                         Button::Shape shape = Button::Tile);
+    void setEscapeButton(Button* button) { m_escapeButton = button; }
+
+    /// connect() for what the user sets off: `action` runs through attempt(). It takes all of the
+    /// signal's arguments, or none.
+    template <class Sender, class Base, class... Arguments, class Action>
+    void on(Sender* sender, void (Base::*signal)(Arguments...), Action action)
+    {
+        if constexpr (std::is_invocable_v<Action>)
+            connect(sender, signal, this, [this, action] { attempt(action); });
+        else
+            connect(sender, signal, this,
+                    [this, action](Arguments... values) { attempt([&] { action(values...); }); });
+    }
+
+    /// One step of a validation: unless `met`, informs, gives `control` the focus and returns false.
+    bool require(bool met, QWidget* control, const QString& message, Timeout timeout = 3000ms);
+
+    /// Runs once, through attempt(), as soon as the screen shows: the place to load it and set the focus.
+    virtual void opened() {}
+
+    void setVisible(bool visible) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* opener() const;
+    QWidget* rootWindow();
+    QList<Screen*> openChildren() const;
+    void place();
+    bool pressHotKey(QChar key);
+
+    const Frame m_frame;
+    QLabel* m_heading = nullptr;
+    QHBoxLayout* m_header = nullptr;
+    QPointer<Button> m_escapeButton;
+    QPointer<QWidget> m_anchor;
+    bool m_opened = false;
+};
+
+} // namespace tarvelo

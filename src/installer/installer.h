@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/installation.h"
+
+#include <QDate>
+
+namespace tarvelo {
+
+/// Makes the folder of a new shop: data, layouts, logo, privacy notice and marker file.
+/// Throws a Failure, and touches nothing, when the folder already holds data.
+void install(const Installation& installation, const QString& adminPassword, QDate today);
+
+/// The first account's password: TARVELO_CLAVE_INICIAL, or "ADMIN" when that is not set.
+/// Throws a Failure when it could not be typed at the login.
+QString initialPassword();
+
+} // namespace tarvelo

@@ -1,0 +1,151 @@
+#include "core/text.h"
+#include "data/accounts.h"
+#include "data/lookups.h"
+#include "data/settings.h"
+#include "installer/installer.h"
+#include "support/fixtures.h"
+
+namespace tarvelo {
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void overwrite(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+TEST_F(StoreTest, NewShopIsUsable)
+{
+    EXPECT_EQ(logIn(store, "ADMIN", " admin ").value().rights, Rights::all());
+    EXPECT_EQ(paymentForms(store).front().name, "CONTADO");
+    EXPECT_EQ(provinceOf(store, "52001"), "MELILLA");
+    EXPECT_THAT(countries(store), AllOf(Contains("ESPAÑA"), Contains("ALEMANIA"), SizeIs(testing::Gt(240))));
+    for (const Kind kind : {Kind::Calzado, Kind::Textil}) {
+        for (const Gender gender : gendersOf(kind)) {
+            QStringList labels = sizeLabels(store, kind, gender) << "";
+            EXPECT_EQ(labels.removeDuplicates(), 0);
+        }
+    }
+    for (const Gender gender : gendersOf(Kind::Calzado))
+        EXPECT_EQ(usSizeLabels(store, gender).size(), sizeLabels(store, Kind::Calzado, gender).size());
+    EXPECT_THAT(Printed{.pdfFile = installation.privacyNotice()}.text(), HasText("datos personales"));
+}
+
+TEST_F(StoreTest, InstallingRefusesAFolderWithData)
+{
+    const QByteArray before = contentOf(installation.dataFile());
+    EXPECT_THROW(install(installation, "OTRA", desktop.today()), Failure);
+    EXPECT_EQ(contentOf(installation.dataFile()), before);
+}
+
+TEST_F(StoreTest, BadDataIsRefusedAndLeftAlone)
+{
+    const Installation empty(folder.filePath("vacia"));
+    EXPECT_THROW(Store{empty}, StoreError);
+    EXPECT_FALSE(QFileInfo::exists(empty.folder()));
+
+    const QByteArray sound = contentOf(installation.dataFile());
+    QByteArray newer = sound;
+    newer[63] = 99;
+    const std::pair<QByteArray, QString> cases[] = {
+        {newer, "versión desconocida"},
+        {sound.first(sound.size() / 2), "dañada"},
+        {sound.first(sound.size() / 2).leftJustified(sound.size(), 'x'), "dañada"},
+        {QByteArray(8192, 'x'), "dañada"},
+        {{}, "versión desconocida"},
+    };
+    for (const auto& [content, reason] : cases) {
+        overwrite(installation.dataFile(), content);
+        try {
+            const Store refused(installation);
+            ADD_FAILURE() << "opened, though " << reason.toStdString();
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.text(), HasText(reason));
+        }
+        EXPECT_TRUE(contentOf(installation.dataFile()) == content);
+    }
+}
+
+TEST_F(StoreTest, TransactionIsAllOrNothingAcrossBothFiles)
+{
+    breakTable("TIENDAS", "INSERT");
+    const auto act = [this] {
+        Transaction outer(store);
+        store.update("CONTENEDOR", {{"EXISTEN", 7}});
+        Transaction inner(store);
+        store.insert("COLORES", {{"NOMBRE", "ROJO"}});
+        inner.commit();
+        store.insert("TIENDAS", {{"NOMBRE", "CENTRO"}});
+        outer.commit();
+    };
+    EXPECT_THROW(act(), StoreError);
+    EXPECT_EQ(readContenedor(store).minimumStock, 1);
+    EXPECT_THAT(colours(store), SizeIs(1));
+
+    mendTables();
+    act();
+    Store other(installation);
+    EXPECT_EQ(readContenedor(other).minimumStock, 7);
+    EXPECT_THAT(colours(other), SizeIs(2));
+}
+
+TEST_F(StoreTest, BusyStoreIsWaitedFor)
+{
+    Store other(installation);
+    Transaction holding(other);
+    other.update("CONTENEDOR", {{"EXISTEN", 5}});
+    int waits = 0;
+    store.setWaitHandler([&] {
+        if (++waits == 3)
+            holding.commit();
+    });
+    store.execute("UPDATE CONTENEDOR SET EXISTEN = EXISTEN + 1");
+    EXPECT_EQ(readContenedor(store).minimumStock, 6);
+}
+
+TEST_F(StoreTest, LocksExcludeEachOtherButNoWriter)
+{
+    AdvisoryLock first(installation, "EMPRESA");
+    AdvisoryLock second(installation, "EMPRESA");
+    ASSERT_TRUE(first.tryLock(AdvisoryLock::Exclusive));
+    EXPECT_FALSE(second.tryLock(AdvisoryLock::Exclusive));
+    EXPECT_EQ(store.update("EMPRESA", {{"CIF", "B1"}}), 1);
+    first.unlock();
+    EXPECT_TRUE(second.tryLock(AdvisoryLock::Exclusive));
+
+    auto other = std::make_unique<Store>(installation);
+    EXPECT_FALSE(store.whileAlone([] { FAIL(); }));
+    EXPECT_FALSE(other->whileAlone([] { FAIL(); }));
+    other.reset();
+    EXPECT_TRUE(store.whileAlone([] {}));
+}
+
+TEST_F(StoreTest, LoginVerifiesEveryNamesake)
+{
+    const EmployeeCode first = addEmployee("ANA", "CAJERA", {Right::Venta});
+    addEmployee("ANA");
+    const EmployeeCode third = addEmployee("ANA");
+    store.update("DEPENDIENTES", {{"CLAVE", hashPassword("otra")}, {"COD_TIP", 99}}, "COD_DEP = ?", {third});
+
+    const Login login = logIn(store, "ANA", "CLAVE").value();
+    EXPECT_EQ(login.employee, first);
+    EXPECT_EQ(login.rights, Rights{Right::Venta});
+    const Login typeless = logIn(store, "ANA", "OTRA").value();
+    EXPECT_EQ(typeless.employee, third);
+    EXPECT_EQ(typeless.rights, Rights());
+    EXPECT_FALSE(logIn(store, "AN", "CLAVE"));
+    EXPECT_FALSE(logIn(store, "ANA", "CLAV"));
+    EXPECT_TRUE(store.text("SELECT CLAVE FROM DEPENDIENTES").startsWith("$argon2id$v=19$m=19456,t=2"));
+    EXPECT_NE(hashPassword("CLAVE"), hashPassword("CLAVE"));
+}
+
+} // namespace tarvelo

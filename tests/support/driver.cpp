@@ -1,0 +1,488 @@
+#include "support/driver.h"
+
+#include "core/failure.h"
+#include "ui/grid.h"
+
+#include <QCalendarWidget>
+#include <QMenuBar>
+#include <QTest>
+#include <QThread>
+#include <QWindow>
+
+namespace tarvelo {
+namespace {
+
+/// Turns of the event loop after which all that an action posted, and all that posted, has run.
+constexpr int SettlingTicks = 4;
+constexpr const char* TimeLeft = "driverTimeLeft";
+
+int loopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+template <class Widget>
+QList<Widget*> shownIn(QWidget* window)
+{
+    QList<Widget*> widgets = window->findChildren<Widget*>();
+    widgets.removeIf(
+        [window](const Widget* widget) { return !widget->isVisible() || widget->window() != window; });
+    return widgets;
+}
+
+QList<Screen*> openScreens()
+{
+    QList<Screen*> screens;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* screen = qobject_cast<Screen*>(widget); screen && screen->isVisible())
+            screens << screen;
+    }
+    return screens;
+}
+
+} // namespace
+
+Driver::Driver()
+{
+    qApp->installEventFilter(this);
+    connect(&m_idle, &QTimer::timeout, this, &Driver::tick);
+    m_idle.start(0);
+}
+
+Driver::~Driver()
+{
+    try {
+        closeAll();
+    } catch (const std::exception& error) {
+        qFatal("The screens could not be closed: %s", error.what());
+    }
+    QMetaObject::invokeMethod(&m_loop, &QEventLoop::quit, Qt::QueuedConnection);
+    m_idle.stop();
+    m_fiber.resume();
+    if (!m_fiber.isFinished())
+        qFatal("The program did not leave its event loop");
+}
+
+void Driver::open(std::function<void()> code)
+{
+    if (message())
+        usableWindow();
+    run(std::move(code));
+}
+
+void Driver::closeAll()
+{
+    for (int round = 0; !openScreens().isEmpty(); ++round) {
+        if (round == 100)
+            fail("screens keep opening");
+        run([] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popup->close();
+                return;
+            }
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            (modal ? modal : openScreens().first())->done(QDialog::Rejected);
+        });
+    }
+}
+
+void Driver::press(const QString& name)
+{
+    QWidget* widget = usableControl(name);
+    click(widget, widget->rect().center());
+}
+
+void Driver::doubleClick(const QString& name)
+{
+    QWidget* widget = usableControl(name);
+    click(widget, widget->rect().center(), 2);
+}
+
+void Driver::click(QWidget* widget, QPoint position, int times)
+{
+    QWindow* target = widget->window()->windowHandle();
+    const QPoint place = widget->mapTo(widget->window(), position);
+    run([=] {
+        if (times == 2)
+            QTest::mouseDClick(target, Qt::LeftButton, {}, place);
+        else
+            QTest::mouseClick(target, Qt::LeftButton, {}, place);
+    });
+}
+
+void Driver::type(const QString& text)
+{
+    for (const QChar character : text) {
+        usableWindow();
+        sendKey(Qt::Key(character.toUpper().unicode()), character, {});
+    }
+}
+
+void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const bool printable = key < 0x100 && !(modifiers & Qt::ControlModifier);
+    sendKey(key, printable ? QString(QChar(key).toLower()) : QString(), modifiers);
+}
+
+void Driver::scan(const QString& code)
+{
+    usableWindow();
+    for (const QChar character : code)
+        sendKey(Qt::Key(character.toUpper().unicode()), character, {});
+    sendKey(Qt::Key_Return, "\r", {});
+}
+
+void Driver::fill(const QString& name, const QString& text)
+{
+    if (!isEnabled(name))
+        fail(name + " cannot be typed into");
+    press(name);
+    key(Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        key(Qt::Key_Delete);
+    type(text);
+}
+
+void Driver::choose(const QString& name, const QString& entry)
+{
+    auto* list = qobject_cast<QComboBox*>(usableControl(name));
+    const int index = list ? list->findText(entry) : -1;
+    if (index < 0)
+        fail(QString("%1 does not offer %2").arg(name, entry));
+    run([list, index] {
+        list->setFocus(Qt::MouseFocusReason);
+        list->showPopup();
+        list->view()->setCurrentIndex(list->model()->index(index, 0));
+    });
+    run([list] { QTest::keyClick(list->view(), Qt::Key_Return); });
+}
+
+void Driver::clickRow(int index, const QString& name)
+{
+    Grid* list = grid(name);
+    const QModelIndex cell = list->model()->index(index, 0);
+    if (!cell.isValid() || !list->isEnabled())
+        fail(QString("row %1 cannot be clicked").arg(index));
+    run([list, cell] { list->scrollTo(cell); });
+    click(list->viewport(), list->visualRect(cell).center());
+}
+
+void Driver::clickRow(const QString& cell, const QString& name)
+{
+    const QStringList all = rows(name);
+    const auto found =
+        std::ranges::find_if(all, [&](const QString& row) { return row.split(" | ").contains(cell); });
+    if (found == all.end())
+        fail(QString("no row has %1 among [%2]").arg(cell, all.join("; ")));
+    clickRow(int(found - all.begin()), name);
+}
+
+void Driver::pickDay(QDate day)
+{
+    auto* month = qobject_cast<QCalendarWidget*>(usableControl("CALENDARIO"));
+    run([=] { month->setCurrentPage(day.year(), day.month()); });
+    // The first week shown always begins in the month before, under a row of weekday names.
+    const int lead = (QDate(day.year(), day.month(), 1).dayOfWeek() + 5) % 7 + 1;
+    const int position = lead + day.day() - 1;
+    auto* days = month->findChild<QTableView*>();
+    click(days->viewport(), days->visualRect(days->model()->index(1 + position / 7, position % 7)).center(),
+          2);
+}
+
+void Driver::menu(const QStringList& path)
+{
+    QWidget* list = usableWindow()->findChild<QMenuBar*>();
+    QAction* entry = nullptr;
+    for (const QString& prompt : path) {
+        const QList<QAction*> actions = list ? list->actions() : QList<QAction*>();
+        const auto found = std::ranges::find(
+            actions, prompt, [](QAction* action) { return action->text().remove(u'&').trimmed(); });
+        if (found == actions.end() || !(*found)->isEnabled())
+            fail(QString("the menu entry %1 is missing or greyed").arg(prompt));
+        entry = *found;
+        list = entry->menu();
+    }
+    run([entry] { entry->trigger(); });
+}
+
+void Driver::turnTo(const QString& name)
+{
+    const QList<Screen*> screens = openScreens();
+    const auto found = std::ranges::find(screens, name, &QObject::objectName);
+    if (found == screens.end())
+        fail(name + " is not open");
+    run([screen = *found] { screen->activateWindow(); });
+    if (screen() != name)
+        fail(name + " is blocked");
+}
+
+void Driver::wait(Timeout time)
+{
+    if (!window())
+        fail("no screen is open");
+    QList<QPointer<QTimer>> due;
+    for (QTimer* timer : window()->findChildren<QTimer*>()) {
+        const QVariant frozen = timer->property(TimeLeft);
+        if (!timer->isSingleShot() || !(frozen.isValid() || timer->isActive()))
+            continue;
+        const qint64 left = (frozen.isValid() ? frozen.toLongLong() : timer->interval()) - time.count();
+        if (left <= 0)
+            due << timer;
+        if (frozen.isValid())
+            timer->setProperty(TimeLeft, left > 0 ? QVariant(left) : QVariant());
+    }
+    for (const QPointer<QTimer>& timer : due) {
+        run([timer] {
+            if (timer) {
+                timer->stop();
+                QMetaObject::invokeMethod(timer, "timeout");
+            }
+        });
+    }
+}
+
+Message Driver::acknowledge()
+{
+    const std::optional<Message> shown = message();
+    if (!shown || shown->preset)
+        fail("expected a message to acknowledge");
+    QWidget* button = find("ACEPTAR");
+    click(button, button->rect().center());
+    return *shown;
+}
+
+Message Driver::answer(Answer answer)
+{
+    const std::optional<Message> shown = message();
+    if (!shown || !shown->preset)
+        fail("expected a question");
+    QWidget* button = find(answer == Answer::Yes ? "SI" : "NO");
+    click(button, button->rect().center());
+    return *shown;
+}
+
+std::optional<Message> Driver::message() const
+{
+    const auto* box = dynamic_cast<MessageBox*>(window());
+    return box ? std::optional(box->message()) : std::nullopt;
+}
+
+QWidget* Driver::window() const
+{
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
+}
+
+QString Driver::screen() const
+{
+    return window() ? window()->objectName() : QString();
+}
+
+QString Driver::focus() const
+{
+    const QWidget* widget = usableWindow()->focusWidget();
+    return widget ? widget->accessibleName() : QString();
+}
+
+QString Driver::reads(const QString& name) const
+{
+    QWidget* widget = control(name);
+    if (const auto* box = qobject_cast<QLineEdit*>(widget))
+        return box->displayText();
+    for (const char* property : {"currentText", "plainText", "text"}) {
+        if (const QVariant text = widget->property(property); text.isValid())
+            return text.toString();
+    }
+    fail(name + " has no text");
+}
+
+bool Driver::sees(const QString& text) const
+{
+    return std::ranges::any_of(shownIn<QLabel>(usableWindow()),
+                               [&](const QLabel* label) { return label->text().contains(text); });
+}
+
+bool Driver::isShown(const QString& name) const
+{
+    usableWindow();
+    return find(name) != nullptr;
+}
+
+bool Driver::isEnabled(const QString& name) const
+{
+    const QWidget* widget = control(name);
+    return widget->isEnabled() && !widget->property("readOnly").toBool();
+}
+
+bool Driver::isTicked(const QString& name) const
+{
+    return control(name)->property("checked").toBool();
+}
+
+QStringList Driver::enabledButtons() const
+{
+    QStringList names;
+    for (const Button* button : shownIn<Button>(usableWindow())) {
+        if (button->isEnabled())
+            names << button->accessibleName();
+    }
+    names.sort();
+    return names;
+}
+
+QStringList Driver::entries(const QString& name) const
+{
+    const auto* list = qobject_cast<QComboBox*>(control(name));
+    if (!list)
+        fail(name + " is not a drop-down list");
+    QStringList texts;
+    for (int index = 0; index < list->count(); ++index)
+        texts << list->itemText(index);
+    return texts;
+}
+
+QStringList Driver::rows(const QString& name) const
+{
+    const QAbstractItemModel* model = grid(name)->model();
+    QStringList all;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        all << cells.join(" | ");
+    }
+    return all;
+}
+
+Grid* Driver::grid(const QString& name) const
+{
+    QList<Grid*> grids = shownIn<Grid>(usableWindow());
+    grids.removeIf([&](const Grid* grid) { return !name.isEmpty() && grid->accessibleName() != name; });
+    if (grids.size() != 1)
+        fail(QString("%1 lists match \"%2\"").arg(grids.size()).arg(name));
+    return grids.first();
+}
+
+QWidget* Driver::control(const QString& name) const
+{
+    usableWindow();
+    QWidget* widget = find(name);
+    if (!widget)
+        fail(name + " is not shown");
+    return widget;
+}
+
+void Driver::fail(const QString& problem) const
+{
+    const std::optional<Message> shown = message();
+    throw Failure(
+        QString("On %1: %2")
+            .arg(shown ? "the message \"" + shown->text + "\"" : "screen \"" + screen() + "\"", problem));
+}
+
+QWidget* Driver::usableWindow() const
+{
+    if (!window())
+        fail("no screen is open");
+    if (message())
+        fail("nobody expected it");
+    return window();
+}
+
+QWidget* Driver::usableControl(const QString& name) const
+{
+    QWidget* widget = control(name);
+    if (!widget->isEnabled())
+        fail(name + " is disabled");
+    return widget;
+}
+
+QWidget* Driver::find(const QString& name) const
+{
+    static const QRegularExpression numbered("^(.*)#([0-9]+)$");
+    const QRegularExpressionMatch match = numbered.match(name);
+    const QString wanted = match.hasMatch() ? match.captured(1) : name;
+    QList<QWidget*> named;
+    QList<QWidget*> tipped;
+    for (QWidget* widget : shownIn<QWidget>(window())) {
+        if (widget->objectName() == "card")
+            continue;
+        if (widget->accessibleName() == wanted)
+            named << widget;
+        else if (widget->toolTip() == wanted)
+            tipped << widget;
+    }
+    const QList<QWidget*>& found = named.isEmpty() ? tipped : named;
+    if (found.size() > 1 && !match.hasMatch())
+        fail(QString("%1 controls are named %2: say which, as in \"%2#1\"").arg(found.size()).arg(name));
+    return found.value(match.hasMatch() ? match.captured(2).toInt() - 1 : 0);
+}
+
+void Driver::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    if (!window())
+        fail("no screen is open");
+    run([=, target = window()->windowHandle()] {
+        const QPointer<QWindow> alive = target;
+        QTest::simulateEvent(target, true, key, modifiers, text, false);
+        if (alive)
+            QTest::simulateEvent(target, false, key, modifiers, text, false);
+    });
+}
+
+void Driver::run(std::function<void()> action)
+{
+    const auto perform = [this, action = std::move(action)] {
+        m_ticksLeft = SettlingTicks;
+        m_actionLevel = loopLevel();
+        try {
+            action();
+        } catch (...) {
+            m_escaped = std::current_exception();
+        }
+        m_actionLevel = 0;
+        m_ticksLeft = SettlingTicks;
+    };
+    QMetaObject::invokeMethod(this, perform, Qt::QueuedConnection);
+    m_fiber.resume();
+    if (m_escaped)
+        std::rethrow_exception(std::exchange(m_escaped, nullptr));
+    if (window())
+        inspect(window());
+}
+
+void Driver::tick()
+{
+    // Sending an event turns the loop too; that is not yet the program waiting.
+    if (m_ticksLeft > 0 && loopLevel() > m_actionLevel && --m_ticksLeft == 0) {
+        m_actionLevel = 0;
+        m_fiber.yield();
+    }
+}
+
+void Driver::inspect(QWidget* screen) const
+{
+    const QSize least = screen->minimumSizeHint();
+    if (least.expandedTo(theme::SmallestWindow) != theme::SmallestWindow)
+        fail(QString("it needs %1 x %2 pixels").arg(least.width()).arg(least.height()));
+    for (const QWidget* widget : shownIn<QWidget>(screen)) {
+        const bool isControl = widget->inherits("QAbstractButton") || widget->inherits("QLineEdit")
+                               || widget->inherits("QComboBox") || widget->inherits("QPlainTextEdit")
+                               || widget->inherits("tarvelo::Grid");
+        if (isControl && widget->accessibleName().isEmpty() && !widget->objectName().startsWith("qt_"))
+            fail(QString("a %1 has no accessible name").arg(widget->metaObject()->className()));
+    }
+}
+
+bool Driver::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && dynamic_cast<MessageBox*>(watched)) {
+        for (QTimer* timer : watched->findChildren<QTimer*>()) {
+            timer->stop();
+            timer->setProperty(TimeLeft, timer->interval());
+        }
+    }
+    return false;
+}
+
+} // namespace tarvelo

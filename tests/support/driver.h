@@ -1,0 +1,106 @@
+#pragma once
+
+#include "support/fiber.h"
+#include "ui/message_box.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace tarvelo {
+
+class Grid;
+
+/// Acts on the active window as a user does, with real key and mouse events.
+///
+/// The program runs on a fiber, so each call returns once the program waits for the user again, however
+/// many modal screens deep. Controls are named by accessible name, or else by tooltip; "Name#2" is the
+/// second shown one of that name. A call throws on a control that is hidden or disabled, on a message
+/// that the caller did not take, and on a screen that is too large or has an unnamed control.
+/// Nothing here sleeps: the timers of messages run only through wait().
+class Driver : public QObject {
+public:
+    Driver();
+    ~Driver() override;
+
+    /// Runs program code that may open a modal screen, and returns when that screen waits.
+    /// Whatever `code` refers to must live until its screens have closed.
+    void open(std::function<void()> code);
+    /// Closes every screen by force, innermost first.
+    void closeAll();
+
+    /// Clicks a button, a check box or a box.
+    void press(const QString& name);
+    void doubleClick(const QString& name);
+    /// Clicks at a place of a widget, for what has no name.
+    void click(QWidget* widget, QPoint position, int times = 1);
+    /// Types wherever the focus is.
+    void type(const QString& text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Types a code and Enter with no pause, as a scanner does, into whatever the code opens.
+    void scan(const QString& code);
+    /// Clicks into a box and types over its text.
+    void fill(const QString& name, const QString& text);
+    /// Chooses an entry of a drop-down list.
+    void choose(const QString& name, const QString& entry);
+    /// `grid` may be left out while only one shows.
+    void clickRow(int index, const QString& grid = {});
+    /// Clicks the first row that has a cell with that text.
+    void clickRow(const QString& cell, const QString& grid = {});
+    /// Double-clicks a day in the date picker, which must be open.
+    void pickDay(QDate day);
+    /// Chooses a menu entry by the prompts that lead to it, without their blanks and hot-key marks.
+    void menu(const QStringList& path);
+    /// Activates another open screen, as a click on it does.
+    void turnTo(const QString& screen);
+    /// Lets that much time pass for the active screen's single-shot timers.
+    void wait(Timeout time);
+
+    /// Presses the only button of the message on show, and returns the message.
+    Message acknowledge();
+    /// Answers the question on show, and returns it.
+    Message answer(Answer answer);
+    /// The message on show, if any.
+    std::optional<Message> message() const;
+
+    /// The active screen; null and empty when none is open.
+    QWidget* window() const;
+    QString screen() const;
+    /// The name of the control that has the focus.
+    QString focus() const;
+    /// The text of a box, a drop-down list or a Readout.
+    QString reads(const QString& name) const;
+    /// Whether any label shows a text that contains this one.
+    bool sees(const QString& text) const;
+    bool isShown(const QString& name) const;
+    /// For a box: whether it can be typed into.
+    bool isEnabled(const QString& name) const;
+    bool isTicked(const QString& name) const;
+    /// The names of the buttons that can be pressed, sorted.
+    QStringList enabledButtons() const;
+    QStringList entries(const QString& name) const;
+    /// Each row as its cells joined by " | ".
+    QStringList rows(const QString& grid = {}) const;
+    Grid* grid(const QString& name = {}) const;
+    QWidget* control(const QString& name) const;
+
+private:
+    [[noreturn]] void fail(const QString& problem) const;
+    QWidget* usableWindow() const;
+    QWidget* usableControl(const QString& name) const;
+    QWidget* find(const QString& name) const;
+    void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers);
+    void run(std::function<void()> action);
+    void tick();
+    void inspect(QWidget* screen) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QEventLoop m_loop;
+    Fiber m_fiber{[this] { m_loop.exec(); }};
+    QTimer m_idle;
+    int m_ticksLeft = 0;
+    /// The loop level of the action that has begun and not ended; 0 for none.
+    int m_actionLevel = 0;
+    std::exception_ptr m_escaped;
+};
+
+} // namespace tarvelo

@@ -1,0 +1,128 @@
+#include "support/fixtures.h"
+
+#include "core/ean.h"
+#include "core/text.h"
+#include "data/accounts.h"
+#include "data/lookups.h"
+#include "data/settings.h"
+#include "installer/installer.h"
+
+namespace tarvelo {
+namespace {
+
+Installation installedIn(const QTemporaryDir& folder, QDate today)
+{
+    Installation installation(folder.filePath("tienda"));
+    install(installation, "ADMIN", today);
+    return installation;
+}
+
+} // namespace
+
+StoreTest::StoreTest() : installation(installedIn(folder, desktop.today())), store(installation) {}
+
+void StoreTest::breakTable(const QString& table, const QString& operation, const QString& when)
+{
+    store.execute(
+        QString(
+            "CREATE TEMP TRIGGER broken_%1_%2 BEFORE %2 ON %1 WHEN %3 BEGIN SELECT RAISE(ABORT, 'disco averiado'); END")
+            .arg(table, operation, when));
+}
+
+void StoreTest::mendTables()
+{
+    for (const QString& trigger : store.texts("SELECT name FROM temp.sqlite_schema WHERE type = 'trigger'"))
+        store.execute("DROP TRIGGER " + trigger);
+}
+
+Article StoreTest::addArticle(Kind kind, Gender gender, const QString& descrip, Money price, int units,
+                              Money cost)
+{
+    Article article{.key = {kind},
+                    .descrip = descrip,
+                    .genero = gender,
+                    .brand = anyBrand(kind),
+                    .family = anyFamily(kind),
+                    .season = AnySeason,
+                    .colour = AnyColour,
+                    .fechAlt = desktop.today()};
+    const SizeModel& sizes = article.sizes();
+    article.esist = units * qMax(1, sizes.slotCount());
+    article.stock.assign(size_t(sizes.slotCount()), units);
+    article.prices.assign(size_t(sizes.bandCount()), {.coste = cost, .normal = price, .precio = price});
+    return readArticle(store, insertArticle(store, article)).value();
+}
+
+EmployeeCode StoreTest::addEmployee(const QString& name, const QString& typeName, const Rights& rights)
+{
+    static const QString hash = hashPassword("CLAVE");
+    Fields type = rightFields(rights);
+    type.push_back({"TIPO", typeName});
+    return EmployeeCode(store.insert("DEPENDIENTES", {{"NOMBRE", encript1(name)},
+                                                      {"CLAVE", hash},
+                                                      {"COD_TIP", store.insert("USUARIOS", type)},
+                                                      {"FEC_ALT", desktop.today()}}));
+}
+
+SupplierCode StoreTest::addSupplier(const QString& name)
+{
+    return SupplierCode(store.insert(
+        "PROVEEDOR",
+        {{"NOMB", name}, {"NIF", "B00000000"}, {"TEL1", "900000000"}, {"COD_TIP_A", 1}, {"COD_PAG", 1}}));
+}
+
+int StoreTest::stock(const Article& article, const QString& size)
+{
+    const Article stored = readArticle(store, article.key).value();
+    if (size.isEmpty())
+        return stored.esist;
+    return stored.stock.at(
+        size_t(slotOfLabel(sizeLabels(store, article.key.kind, stored.genero), size).value()));
+}
+
+QString StoreTest::barcode(const Article& article, const QString& size)
+{
+    QString digits = article.codBarras;
+    if (!size.isEmpty()) {
+        const int slot = slotOfLabel(sizeLabels(store, article.key.kind, article.genero), size).value();
+        digits = digits.first(10) + QString::asprintf("%02d", article.sizes().sizeCode(slot));
+    }
+    return eanDigits(strToEan13(digits).text);
+}
+
+ScreenTest::ScreenTest()
+{
+    context.login = logIn(store, "ADMIN", "ADMIN").value();
+}
+
+void ScreenTest::TearDown()
+{
+    if (const std::optional<Message> left = user.message(); left && !HasFailure())
+        ADD_FAILURE() << "Nobody expected the message " << testing::PrintToString(*left);
+    user.closeAll();
+}
+
+void ScreenTest::setUpPrinting()
+{
+    store.update("CONTENEDOR",
+                 {{"TICKETS", "TICKETS"}, {"ETIQUETAS", "ETIQUETAS"}, {"LISTADOS", "LISTADOS"}});
+    store.update("EMPRESA", {{"NOMTIEN", "CALZADOS LA PLAZA"},
+                             {"CIF", "B12345678"},
+                             {"DIRECION", "CALLE MAYOR 12"},
+                             {"C_POSTAL", "09001"},
+                             {"POBLACION", "BURGOS"},
+                             {"PROVINCIA", "BURGOS"},
+                             {"TELEFONO1", "947000000"},
+                             {"LOGO", installation.defaultLogo()}});
+}
+
+QString ScreenTest::readPreview()
+{
+    if (user.screen() != "preview")
+        throw Failure("Expected the preview, not " + user.message().value_or(Message{user.screen()}).text);
+    user.press("IMPRIMIR");
+    user.press("VOLVER");
+    return desktop.lastPrint().text();
+}
+
+} // namespace tarvelo

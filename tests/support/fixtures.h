@@ -1,0 +1,55 @@
+#pragma once
+
+#include "data/article.h"
+#include "support/driver.h"
+#include "support/fake_desktop.h"
+#include "support/matchers.h"
+#include "ui/context.h"
+
+namespace tarvelo {
+
+/// A new installation in a temporary folder, with its store open. For rules and queries.
+class StoreTest : public testing::Test {
+protected:
+    StoreTest();
+
+    /// Makes every such write to the table fail from now on, with the text "disco averiado".
+    /// `operation` is INSERT, UPDATE or DELETE; `when` may test OLD and NEW.
+    void breakTable(const QString& table, const QString& operation, const QString& when = "TRUE");
+    void mendTables();
+
+    /// Stores an article with `units` in every slot and the same prices in every band.
+    Article addArticle(Kind kind, Gender gender, const QString& descrip, Money price, int units = 3,
+                       Money cost = 10_eur);
+    /// Stores an employee of a new type of that name; the password is "CLAVE".
+    EmployeeCode addEmployee(const QString& name, const QString& typeName = "DEPENDIENTE",
+                             const Rights& rights = Rights::all());
+    SupplierCode addSupplier(const QString& name);
+
+    /// The stored stock of a size, or the total when no size is given.
+    int stock(const Article& article, const QString& size = {});
+    /// The thirteen digits of the article's label for a size; none for an accessory.
+    QString barcode(const Article& article, const QString& size = {});
+
+    QTemporaryDir folder;
+    FakeDesktop desktop;
+    Installation installation;
+    Store store;
+};
+
+/// The same with ADMIN logged in and a user at the keyboard. For flows on the real screens.
+class ScreenTest : public StoreTest {
+protected:
+    ScreenTest();
+    void TearDown() override;
+
+    /// Sets the company, its logo and the printers TICKETS, ETIQUETAS and LISTADOS.
+    void setUpPrinting();
+    /// Prints the preview on show, closes it, and returns the text of its pages.
+    QString readPreview();
+
+    Context context{store, desktop, {}};
+    Driver user;
+};
+
+} // namespace tarvelo

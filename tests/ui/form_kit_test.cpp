@@ -1,0 +1,163 @@
+#include "support/fixtures.h"
+#include "ui/calendario.h"
+#include "ui/choice_panel.h"
+#include "ui/controls.h"
+#include "ui/grid.h"
+
+namespace tarvelo {
+namespace {
+
+class Form : public Screen {
+public:
+    explicit Form(Context& context)
+        : Screen(nullptr, "form", "PRUEBA", Full), date(new DateField(context, "ELEGIR"))
+    {
+        list->setRows({"UNO", "DOS"});
+        on(list, &Grid::chosen, [this](int index) { log << list->at(index); });
+        on(name, &QLineEdit::textEdited, [this](const QString& text) {
+            if (text == "12345678")
+                log << (confirm(this, "¿Seguro?") ? "yes" : "no");
+        });
+        setBody(vbox({evenRow({field("Nombre", name), field("Unidades", units), field("Precio", price),
+                               field("Fecha", date)}),
+                      field("Notas", notes), field("Talla", size), grow(list),
+                      evenRow({first, second, fails, volver})}));
+        size->setEntries(QStringList{"S", "M"});
+        on(size, &QComboBox::activated, [this] { log << size->currentText(); });
+    }
+
+    QStringList log;
+    TextBox* name = new TextBox(8);
+    NumberBox* units = new NumberBox(3);
+    MoneyBox* price = new MoneyBox(4);
+    DateField* date;
+    NotesBox* notes = new NotesBox(5, NotesBox::Capitals);
+    ChoiceBox* size = new ChoiceBox;
+    Table<QString>* list = new Table<QString>("Lista", {{"Texto", std::identity()}});
+    Button* first = button({"&COBRAR", "cash"}, [this] { log << "first"; });
+    Button* second = button({"&CALZADO", "shoe"}, [this] { log << "second"; });
+    Button* fails = button({"FALLAR", "bug"}, [] { throw StoreError("disco averiado"); });
+    Button* volver = escapeButton();
+};
+
+class FormKit : public ScreenTest {
+protected:
+    FormKit()
+    {
+        user.open([this] { form.exec(); });
+    }
+
+    Form form{context};
+};
+
+} // namespace
+
+TEST_F(FormKit, MasksLimitWhatIsTyped)
+{
+    const std::array<QString, 3> cases[] = {
+        {"Nombre", "piña y más", "PIÑA Y M"}, {"Unidades", "-1a2345", "123"},
+        {"Precio", "12345.678", "1234.67"},   {"Fecha", "050320269", "05/03/2026"},
+        {"Fecha", "5/3/2026", "5/3/2026"},    {"Notas", "añadido", "AÑADI"},
+    };
+    for (const auto& [box, typed, shown] : cases) {
+        user.fill(box, typed);
+        EXPECT_EQ(user.reads(box), shown);
+    }
+    EXPECT_EQ(user.reads("Precio"), "1.234,67 €");
+}
+
+TEST_F(FormKit, StoredValueOutsideTheMaskIsKept)
+{
+    form.units->setValue(-1200);
+    form.price->setValue(123456.78_eur);
+    user.press("Precio");
+    user.press("Unidades");
+    EXPECT_EQ(form.price->value(), 123456.78_eur);
+    EXPECT_EQ(form.units->value(), -1200);
+    user.key(Qt::Key_End);
+    user.type("x1");
+    user.key(Qt::Key_Backspace);
+    EXPECT_EQ(form.units->value(), -120);
+}
+
+TEST_F(FormKit, HotKeyGoesToTheFirstAvailableButton)
+{
+    user.press("Nombre");
+    user.key(Qt::Key_C, Qt::AltModifier);
+    form.first->setEnabled(false);
+    user.key(Qt::Key_C, Qt::AltModifier);
+    user.type("c");
+    user.key(Qt::Key_Return);
+    EXPECT_THAT(form.log, ElementsAre("first", "second"));
+    EXPECT_EQ(user.reads("Nombre"), "C");
+}
+
+TEST_F(FormKit, EscapeOnlyPressesAnEnabledVolver)
+{
+    form.volver->setEnabled(false);
+    user.key(Qt::Key_Escape);
+    user.open([this] { form.close(); });
+    EXPECT_EQ(user.screen(), "form");
+    form.volver->setEnabled(true);
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.screen(), "");
+}
+
+TEST_F(FormKit, NeitherScannerNorEscapeAnswersAQuestion)
+{
+    user.press("Nombre");
+    user.scan("12345678");
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.message(), question("¿Seguro?"));
+    user.wait(1s);
+    user.key(Qt::Key_Return);
+    EXPECT_THAT(form.log, ElementsAre("yes"));
+    EXPECT_EQ(user.focus(), "Nombre");
+}
+
+TEST_F(FormKit, MessageClosesItselfAndFailuresAreReported)
+{
+    user.open([this] { inform(&form, "Hecho", 3000ms); });
+    user.wait(2999ms);
+    EXPECT_TRUE(user.message());
+    user.wait(1ms);
+    user.press("FALLAR");
+    EXPECT_THROW(user.press("COBRAR"), Failure);
+    EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+}
+
+TEST_F(FormKit, ListsChooseByClickOrEnterButNotByArrows)
+{
+    user.clickRow("UNO");
+    user.key(Qt::Key_Down);
+    EXPECT_THAT(form.log, ElementsAre("UNO"));
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Talla"), "");
+    user.choose("Talla", "M");
+    EXPECT_THAT(form.log, ElementsAre("UNO", "DOS", "M"));
+}
+
+TEST_F(FormKit, DatePickerGivesADayOrBlanksTheBox)
+{
+    user.press("ELEGIR");
+    user.pickDay({2026, 6, 1});
+    EXPECT_EQ(user.reads("Fecha"), "01/06/2026");
+    user.press("ELEGIR");
+    user.press("SALIR");
+    EXPECT_EQ(user.reads("Fecha"), "");
+    EXPECT_EQ(user.focus(), "Fecha");
+}
+
+TEST_F(FormKit, ChooserAnswersByBareLetter)
+{
+    std::optional<Kind> chosen;
+    user.open([&] {
+        chosen = choose<Kind>(&form, {"kinds", "TIPO"},
+                              {{faces::Calzado, Kind::Calzado, false}, {faces::Textil, Kind::Textil}});
+    });
+    user.key(Qt::Key_Return);
+    user.type("ct");
+    EXPECT_EQ(chosen, Kind::Textil);
+}
+
+} // namespace tarvelo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "shell/destinations.h"
+#include "support/driver.h"
+#include "support/fake_desktop.h"
+
+namespace tarvelo {
+
+/// A fresh sample shop with ADMIN logged in and its three printers set, for one tour of its screens.
+class Gallery {
+public:
+    explicit Gallery(const QString& outputFolder);
+
+    /// Opens a screen as the menu does.
+    void go(Destination destination, SetupMode mode = SetupMode::Normal);
+    /// Opens a screen that only other screens open.
+    void open(const Destinations::Opener& opener);
+
+    /// Writes the display as <screen name>.png, or <screen name>-<variant>.png.
+    void shoot(const QString& variant = {});
+    /// Writes what was printed since the last call as <layout name>.pdf. A preview on show is first
+    /// printed and closed.
+    void keepPrints(const QString& variant = {});
+
+private:
+    QString fileFor(const QString& name, const QString& variant, const QString& suffix) const;
+
+    QDir m_output;
+    QTemporaryDir m_folder;
+
+public:
+    FakeDesktop desktop;
+    Store store;
+    Context context{store, desktop, {}};
+
+private:
+    Destinations m_destinations;
+    std::unique_ptr<Screen> m_stage;
+
+public:
+    Driver user;
+};
+
+// One tour per folder of src/, each in the file of that name.
+void tourShell(Gallery& gallery);
+
+} // namespace tarvelo

@@ -1,0 +1,18 @@
+#include "sample/sample.h"
+
+#include "installer/installer.h"
+
+namespace tarvelo {
+
+void makeSampleShop(const Installation& installation, const QString& password, QDate today)
+{
+    install(installation, password, today);
+    Store store(installation);
+    Sample sample{store, password, today};
+    Transaction transaction(store);
+    addMasters(sample);
+    addArticles(sample);
+    transaction.commit();
+}
+
+} // namespace tarvelo

@@ -12,6 +12,8 @@ public:
     explicit Failure(const QString& text) : std::runtime_error(text.toStdString()) {}
 
     QString text() const { return QString::fromUtf8(what()); }
+    /// What the user should do about it, shown in a message of its own. Usually empty.
+    virtual QString advice() const { return {}; }
 };
 
 } // namespace tarvelo

@@ -89,10 +89,14 @@ bool confirm(QWidget* parent, const QString& question, Icon icon, Answer preset)
 
 void report(QWidget* parent, const std::exception& error)
 {
-    if (const auto* failure = dynamic_cast<const Failure*>(&error))
-        inform(parent, failure->text());
-    else
+    const auto* failure = dynamic_cast<const Failure*>(&error);
+    if (!failure) {
         tell(parent, Icon::Stop, QString("Se ha producido un error inesperado (%1)").arg(error.what()));
+        return;
+    }
+    inform(parent, failure->text());
+    if (const QString advice = failure->advice(); !advice.isEmpty())
+        tell(parent, Icon::Question, advice);
 }
 
 } // namespace tarvelo

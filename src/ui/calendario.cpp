@@ -40,7 +40,8 @@ public:
     void view()
     {
         m_month->setAttribute(Qt::WA_TransparentForMouseEvents);
-        for (QWidget* control : m_month->findChildren<QWidget*>() << m_month)
+        m_month->setFocusPolicy(Qt::NoFocus);
+        for (QWidget* control : m_month->findChildren<QWidget*>())
             control->setFocusPolicy(Qt::NoFocus);
         for (const char* arrow : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"})
             m_month->findChild<QToolButton*>(arrow)->hide();

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/barcode.h"
+#include "ui/boxes.h"
+
+#include <functional>
+#include <vector>
+
+namespace tarvelo {
+
+class Button;
+
+/// One row of a screen's letter table.
+struct Command {
+    char letter;
+    std::function<bool()> isPossible;
+    std::function<void()> run;
+    /// Whether the box is emptied after it has run.
+    bool clears = true;
+
+    Command leavingLetter() const { return {letter, isPossible, run, false}; }
+};
+
+/// These run the button's action, the first even while it is hidden and the second while it is disabled.
+Command whenEnabled(char letter, Button* button);
+Command whenShown(char letter, Button* button);
+Command whenAvailable(char letter, Button* button);
+
+/// The box that a scanner types into, and in which a single letter presses a button.
+/// Any other text, and a letter that can do nothing now, stays in it.
+class CommandBox : public TextBox {
+    Q_OBJECT
+
+public:
+    /// Given a kind, it reads only the labels of that kind.
+    explicit CommandBox(std::optional<Kind> kind = {});
+
+    /// All the commands of a letter are tried in order, each on the state that the one before left.
+    void setCommands(std::vector<Command> commands) { m_commands = std::move(commands); }
+    /// While off, a label is text like any other.
+    void setReadsLabels(bool reads) { m_readsLabels = reads; }
+
+    /// Empties the box and gives it the focus.
+    void reset();
+
+Q_SIGNALS:
+    /// The last digit of a label has arrived. Afterwards the box resets itself.
+    void scanned(tarvelo::Scan scan);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void interpret(const QString& text);
+    void runCommands(QChar letter);
+
+    const std::optional<Kind> m_kind;
+    std::vector<Command> m_commands;
+    bool m_readsLabels = true;
+    bool m_busy = false;
+};
+
+} // namespace tarvelo

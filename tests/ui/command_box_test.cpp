@@ -1,0 +1,67 @@
+#include "ui/command_box.h"
+
+#include "support/fixtures.h"
+
+namespace tarvelo {
+namespace {
+
+/// Notes what its box sets off.
+class Host : public Screen {
+public:
+    explicit Host(QStringList& log) : Screen(nullptr, "host", "HOST", Dialog)
+    {
+        const auto noting = [&](const QString& name) {
+            return button({name}, [&log, name] { log << name; });
+        };
+        Button* hidden = noting("HIDDEN");
+        Button* off = noting("OFF");
+        Button* on = noting("ON");
+        Button* unlock = button({"UNLOCK"}, [off] { off->setEnabled(true); });
+        Button* volver = escapeButton();
+        setBody(vbox({m_box, hidden, off, on, unlock, volver}));
+        hidden->hide();
+        off->setEnabled(false);
+        m_box->setCommands({whenEnabled('H', hidden), whenAvailable('X', hidden), whenEnabled('X', off),
+                            whenShown('S', off), whenAvailable('U', unlock), whenAvailable('U', off),
+                            whenEnabled('K', on).leavingLetter(), whenEnabled('V', volver),
+                            whenEnabled('V', on)});
+        this->on(m_box, &CommandBox::scanned,
+                 [&log](Scan scan) { log << QString::number(scan.article->code.value()); });
+    }
+
+private:
+    void opened() override { m_box->reset(); }
+
+    CommandBox* m_box = new CommandBox;
+};
+
+using CommandBoxTest = ScreenTest;
+
+TEST_F(CommandBoxTest, LettersPressTheirButtonsAndLabelsAreReadAtTheLastDigit)
+{
+    QStringList log;
+    user.open([&] { Host(log).exec(); });
+
+    const std::tuple<const char*, QStringList, const char*> steps[] = {
+        {"h", {"HIDDEN"}, ""},
+        {"X", {}, "X"},
+        {"XH", {}, "XH"},
+        {" S", {"OFF"}, ""},
+        {"U", {"OFF"}, ""},
+        {"K", {"ON"}, "K"},
+        {"1100004204386", {"42"}, ""},
+        {"5000738012349", {"7"}, "12349"},
+    };
+    for (const auto& [typed, pressed, left] : steps) {
+        user.fill("Código de barras", typed);
+        EXPECT_EQ(std::exchange(log, {}), pressed) << typed;
+        EXPECT_EQ(user.reads("Código de barras"), left) << typed;
+    }
+
+    user.fill("Código de barras", "V");
+    EXPECT_EQ(user.screen(), "");
+    EXPECT_THAT(log, IsEmpty());
+}
+
+} // namespace
+} // namespace tarvelo

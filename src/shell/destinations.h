@@ -95,6 +95,9 @@ enum class Destination {
     AcercaDe,
 };
 
+/// The right that gates a destination, wherever it is offered.
+Right rightOf(Destination destination);
+
 /// How each destination is opened. programas/ fills it in, so the shell links no feature folder.
 class Destinations {
 public:
@@ -105,7 +108,9 @@ public:
     /// For a screen that has a first-run mode.
     void add(Destination destination, SetupOpener opener);
 
-    bool has(Destination destination) const { return m_openers.contains(destination); }
+    /// Whether that user can go there.
+    bool offers(Destination destination, const Login& login) const;
+    /// Returns when the screen has closed, or at once for a modeless panel.
     void open(Destination destination, QWidget* parent, SetupMode mode = SetupMode::Normal) const;
 
 private:

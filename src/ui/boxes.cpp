@@ -81,8 +81,14 @@ void MaskedBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     m_enteredByClick = event->reason() == Qt::MouseFocusReason;
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    if (!m_interrupted || event->reason() != Qt::ActiveWindowFocusReason)
         selectAll();
+}
+
+void MaskedBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    m_interrupted = event->reason() == Qt::ActiveWindowFocusReason;
 }
 
 void MaskedBox::mousePressEvent(QMouseEvent* event)

@@ -30,6 +30,7 @@ protected:
     void setCharacterCount(int characters) { m_characters = characters; }
 
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -38,6 +39,8 @@ private:
     QRegularExpression m_mask;
     int m_characters = 12;
     bool m_enteredByClick = false;
+    /// The focus left for another window, and typing will go on where it was.
+    bool m_interrupted = false;
 };
 
 class TextBox : public MaskedBox {

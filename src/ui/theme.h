@@ -14,6 +14,8 @@ inline constexpr QColor Faint{0xA3, 0xA1, 0x9A};
 inline constexpr QColor Teal{0x17, 0x49, 0x4D};
 /// For the one main action of a screen.
 inline constexpr QColor Orange{0xB4, 0x50, 0x1E};
+/// For the buying side of the main window.
+inline constexpr QColor Leather{0x66, 0x4A, 0x36};
 inline constexpr QColor Card{0xFF, 0xFF, 0xFF};
 inline constexpr QColor Ground{0xF6, 0xF3, 0xED};
 inline constexpr QColor DeepGround{0xEB, 0xE6, 0xDC};

@@ -29,21 +29,19 @@ void paintWithOpeners(QPainter& painter, QWidget* window)
 } // namespace
 
 Gallery::Gallery(const QString& outputFolder)
-    : m_output(QDir(outputFolder).absolutePath()), store(sampleIn(m_folder, desktop.today())),
-      m_destinations(wireScreens(context))
+    : m_output(QDir(outputFolder).absolutePath()), store(sampleIn(m_folder, desktop.today()))
 {
     store.update("CONTENEDOR", {{"TICKETS", "TICKETS"},
                                 {"ETIQUETAS", "ETIQUETAS"},
                                 {"LISTADOS", "LISTADOS"},
                                 {"IMPRESORAS", false}});
     context.login = logIn(store, "ADMIN", "ADMIN").value();
-    m_stage = std::make_unique<Screen>(nullptr, "stage", "", Screen::Window);
-    m_stage->resize(Display);
+    m_stage = std::make_unique<FrmPrincipal>(context, wireScreens(context), SetupMode::Normal);
 }
 
 void Gallery::go(Destination destination, SetupMode mode)
 {
-    open([=, this](QWidget* parent) { m_destinations.open(destination, parent, mode); });
+    open([=, this](QWidget* parent) { m_stage->navigator().open(destination, parent, mode); });
 }
 
 void Gallery::open(const Destinations::Opener& opener)

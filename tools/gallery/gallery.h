@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/destinations.h"
+#include "shell/frmprincipal.h"
 #include "support/driver.h"
 #include "support/fake_desktop.h"
 
@@ -34,8 +34,7 @@ public:
     Context context{store, desktop, {}};
 
 private:
-    Destinations m_destinations;
-    std::unique_ptr<Screen> m_stage;
+    std::unique_ptr<FrmPrincipal> m_stage;
 
 public:
     Driver user;

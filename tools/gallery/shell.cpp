@@ -1,10 +1,49 @@
 #include "gallery/gallery.h"
+#include "shell/frmcontrasena.h"
 
 namespace tarvelo {
 
 void tourShell(Gallery& gallery)
 {
-    gallery.go(Destination::Calendario);
+    using enum Destination;
+    Driver& user = gallery.user;
+
+    user.open([&] { askLogin(gallery.context, nullptr); });
+    user.type("ADMIN");
+    gallery.shoot();
+    user.press("ACCESO");
+    gallery.shoot();
+    user.acknowledge();
+    user.press("SALIR");
+
+    gallery.open([](QWidget*) {});
+    gallery.shoot();
+    user.press("SALIR");
+    gallery.shoot();
+    user.press("NO");
+
+    std::vector<Destination> screens{Destination::Empresa,
+                                     ConfigurarVentas,
+                                     Impresoras,
+                                     Existencias,
+                                     Precios,
+                                     Backup,
+                                     Limpiar,
+                                     Calendario,
+                                     Ayuda,
+                                     AcercaDe};
+    for (int panel = int(PanelFichas); panel <= int(PanelAyuda); ++panel)
+        screens.push_back(Destination(panel));
+    for (const Destination destination : screens) {
+        gallery.go(destination);
+        if (user.isShown("MODIFICAR"))
+            user.press("MODIFICAR");
+        gallery.shoot();
+        user.closeAll();
+    }
+
+    gallery.go(Limpiar);
+    user.press("COMPLEMENT.");
     gallery.shoot();
 }
 

@@ -1,0 +1,89 @@
+#include "programas/program.h"
+
+#include "data/settings.h"
+#include "programas/maintenance.h"
+#include "programas/wiring.h"
+#include "shell/frmcontrasena.h"
+#include "shell/frmprincipal.h"
+#include "ui/application.h"
+
+#include <QScreen>
+
+namespace tarvelo {
+namespace {
+
+/// The plain window behind the first login.
+std::unique_ptr<QWidget> showBackdrop()
+{
+    auto backdrop = std::make_unique<QWidget>();
+    backdrop->setObjectName("backdrop");
+    backdrop->setWindowTitle("Tarvelo");
+    backdrop->setPalette(QPalette(theme::Teal, theme::Teal.darker(135)));
+    backdrop->setGeometry(backdrop->screen()->availableGeometry());
+    backdrop->showMaximized();
+    return backdrop;
+}
+
+void pack(Store& store)
+{
+    try {
+        regenerar(store);
+    } catch (const Failure& failure) {
+        report(nullptr, failure);
+    }
+}
+
+/// Only the main workstation packs and copies; while there is none, any does.
+void closeTheShop(Context& context, const QString& mainWorkstation)
+{
+    const Contenedor settings = readContenedor(context.store);
+    if (mainWorkstation != context.desktop.workstation() && !settings.mainWorkstation.isEmpty())
+        return;
+    pack(context.store);
+    if (!settings.backupAtExit)
+        return;
+    try {
+        const QString folder =
+            settings.backupFolder.isEmpty() ? context.desktop.defaultBackupFolder() : settings.backupFolder;
+        backup(context.store.installation(), folder, context.desktop.today());
+    } catch (const Failure&) {
+        inform(nullptr, "No se ha podido realizar la copia de seguridad");
+    }
+}
+
+void serveLogins(Context& context)
+{
+    SetupMode mode = context.desktop.takeFirstRun() ? SetupMode::FirstRun : SetupMode::Normal;
+    std::unique_ptr<QWidget> backdrop = showBackdrop();
+    while (const std::optional<Login> login = askLogin(context, backdrop.get())) {
+        backdrop.reset();
+        context.login = *login;
+        FrmPrincipal window(context, wireScreens(context), std::exchange(mode, SetupMode::Normal));
+        const int leaving = window.exec();
+        context.login = {};
+        if (leaving == FrmPrincipal::Exit) {
+            closeTheShop(context, window.mainWorkstation());
+            return;
+        }
+        pack(context.store);
+    }
+}
+
+} // namespace
+
+int runProgram(Desktop& desktop, const QString& folder)
+{
+    try {
+        Store store{Installation(folder)};
+        store.setWaitHandler(&Application::keepPainting);
+        Context context{store, desktop, {}};
+        serveLogins(context);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        report(nullptr, error);
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace tarvelo

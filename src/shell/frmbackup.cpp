@@ -1,0 +1,98 @@
+#include "shell/screens.h"
+#include "shell/settings_store.h"
+#include "ui/boxes.h"
+#include "ui/controls.h"
+
+namespace tarvelo {
+namespace {
+
+/// Has no edit mode: each change is stored at once.
+class FrmBackup : public Screen {
+public:
+    FrmBackup(Context& context, QWidget* parent)
+        : Screen(parent, "frmbackup", "BACKUP", Dialog), m_context(context)
+    {
+        m_folder->setReadOnly(true);
+        m_folder->setFocusPolicy(Qt::NoFocus);
+        m_folder->setMinimumWidth(520);
+        m_folder->setToolTip("Doble Click para escoger la dirección del Backup");
+        m_folder->setPlaceholderText(m_folder->toolTip());
+        m_folder->installEventFilter(this);
+        on(m_active, &QCheckBox::clicked,
+           [this](bool ticked) { change([&] { saveBackupAtExit(m_context.store, ticked); }); });
+        m_volver->setMinimumWidth(144);
+        setBody(vbox(
+            {card(vbox(
+                 {field("Directorio", m_folder), m_active,
+                  label(
+                      "Al salir del programa en el puesto principal se copian los datos\nen una carpeta con la fecha del día, dentro de este directorio.",
+                      Look::Caption)})),
+             hbox({spacer(), m_volver})},
+            theme::Margin));
+    }
+
+private:
+    void opened() override
+    {
+        m_volver->setFocus();
+        load();
+    }
+
+    void load()
+    {
+        const Contenedor settings = readContenedor(m_context.store);
+        m_folder->setValue(settings.backupFolder);
+        m_active->setChecked(settings.backupAtExit);
+    }
+
+    /// What is shown afterwards is what is stored, also when the change failed.
+    void change(const std::function<void()>& write)
+    {
+        attempt(write);
+        load();
+    }
+
+    void chooseFolder()
+    {
+        const QString folder = m_context.desktop.chooseFolder(this, m_folder->value());
+        if (!folder.isEmpty())
+            change([&] { saveBackupFolder(m_context.store, folder); });
+    }
+
+    void volver()
+    {
+        attempt([this] {
+            if (readContenedor(m_context.store).backupFolder.isEmpty())
+                saveBackupFolder(m_context.store, m_context.desktop.defaultBackupFolder());
+        });
+        accept();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_folder && event->type() == QEvent::MouseButtonPress) {
+            m_volver->setFocus();
+            return true;
+        }
+        if (watched == m_folder && event->type() == QEvent::MouseButtonDblClick) {
+            attempt([this] { chooseFolder(); });
+            return true;
+        }
+        return Screen::eventFilter(watched, event);
+    }
+
+    Context& m_context;
+    TextBox* m_folder = new TextBox(260, TextBox::AsTyped);
+    CheckBox* m_active = new CheckBox("ACTIVAR");
+    Button* m_volver = escapeButton(
+        faces::Volver, [this] { volver(); }, Button::Wide);
+};
+
+} // namespace
+
+void editBackup(Context& context, QWidget* parent)
+{
+    FrmBackup(context, parent).exec();
+}
+
+} // namespace tarvelo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/panels.h"
+
+namespace tarvelo {
+
+/// The main window of one login. exec() answers with a Leaving.
+class FrmPrincipal : public Screen {
+public:
+    enum Leaving { Exit = Rejected, ChangeOfUser = Accepted };
+
+    /// With SetupMode::FirstRun it begins with the first-run configuration.
+    FrmPrincipal(Context& context, Destinations screens, SetupMode mode);
+
+    Navigator& navigator() { return m_navigator; }
+    /// The main workstation as it was stored when the window opened, or as the first run has stored it.
+    const QString& mainWorkstation() const { return m_mainWorkstation; }
+
+protected:
+    void opened() override;
+
+private:
+    QWidget* makeHeader();
+    QLayout* makePictures();
+    QLayout* makeMainButtons();
+
+    /// Opens a destination with every main button and tool but `group` disabled meanwhile.
+    void go(Destination destination, const Button* group);
+    void salir();
+    void hold(const Button* group);
+    void activated();
+
+    Context& m_context;
+    Navigator m_navigator;
+    const SetupMode m_mode;
+    QString m_mainWorkstation;
+    /// The main buttons by the panel that each opens.
+    std::map<Destination, Button*> m_groups;
+    std::vector<Button*> m_ungated;
+};
+
+} // namespace tarvelo

@@ -1,0 +1,93 @@
+#include "data/accounts.h"
+#include "installer/installer.h"
+#include "programas/maintenance.h"
+#include "support/fixtures.h"
+
+#include <QDirIterator>
+
+namespace tarvelo {
+namespace {
+
+class Maintenance : public StoreTest {
+protected:
+    static QStringList filesIn(const QString& root)
+    {
+        QStringList files;
+        for (QDirIterator each(root, QDir::Files, QDirIterator::Subdirectories); each.hasNext();)
+            files << QDir(root).relativeFilePath(each.next());
+        files.sort();
+        return files;
+    }
+
+    const Installation copy{folder.filePath("05-03-2026")};
+};
+
+} // namespace
+
+TEST_F(Maintenance, PackingRemovesMarkedRowsOnlyWhileAloneAndFreesNoCode)
+{
+    addArticle(Kind::Textil, Gender::Nino, "VIEJA", 1_eur);
+    store.execute("UPDATE TEXTIL SET DELETED = 1");
+    {
+        const Store other(installation);
+        regenerar(store);
+        EXPECT_EQ(store.number("SELECT count(*) FROM TEXTIL"), 1);
+    }
+    QFile::remove(installation.markerFile());
+    testing::internal::CaptureStdout();
+    regenerar(store);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Warning! No Procedure File Found!\n");
+    EXPECT_EQ(Store(installation).number("SELECT count(*) FROM TEXTIL"), 0);
+    EXPECT_EQ(addArticle(Kind::Textil, Gender::Nino, "NUEVA", 1_eur).key.code, ArticleCode(2));
+}
+
+TEST_F(Maintenance, FailedPackingChangesNothingAndLetsOthersIn)
+{
+    store.execute("UPDATE COLORES SET DELETED = 1");
+    store.execute("UPDATE MARCAS SET DELETED = 1");
+    breakTable("MARCAS", "DELETE");
+    EXPECT_THROW(regenerar(store), StoreError);
+    EXPECT_EQ(Store(installation).number("SELECT count(*) FROM COLORES"), 1);
+}
+
+TEST_F(Maintenance, BackupRestoresIntoANewInstallationWithoutAnUnfinishedWrite)
+{
+    backup(installation, folder.path(), desktop.today());
+    addEmployee("ANA");
+    Store other(installation);
+    const Transaction unfinished(other);
+    other.execute("DELETE FROM DEPENDIENTES");
+    backup(installation, folder.path(), desktop.today());
+    EXPECT_THAT(filesIn(copy.folder()),
+                ElementsAre("Base de Datos/BRISONDO.DBC", "LOGOTIPO.BMP", "Tablas Libres/LIBRES.DB"));
+
+    const Installation restored(folder.filePath("nueva"));
+    install(restored, "OTRA", desktop.today());
+    outputOf("cp", {"-r", copy.dataFolder(), copy.settingsFolder(), restored.folder()});
+    Store restoredStore(restored);
+    EXPECT_TRUE(logIn(restoredStore, "ANA", "CLAVE"));
+}
+
+TEST_F(Maintenance, FailedBackupKeepsTheEarlierCopy)
+{
+    backup(installation, folder.path(), desktop.today());
+    addEmployee("ANA");
+    store.update("CONTENEDOR", {{"EXISTEN", 9}});
+    ASSERT_TRUE(QDir().mkpath(copy.dataFile() + ".tmp/estorbo"));
+    EXPECT_THROW(backup(installation, folder.path(), desktop.today()), Failure);
+    EXPECT_THROW(backup(installation, folder.filePath("desenchufado"), desktop.today()), Failure);
+    EXPECT_THROW(backup(copy, folder.path(), desktop.today()), Failure);
+
+    Store earlier(copy);
+    EXPECT_EQ(earlier.number("SELECT count(*) FROM DEPENDIENTES"), 1);
+    EXPECT_EQ(earlier.number("SELECT EXISTEN FROM CONTENEDOR"), 1);
+}
+
+TEST_F(Maintenance, BackupInsideACopiedFolderDoesNotCopyItself)
+{
+    backup(installation, installation.logoFolder(), desktop.today().addDays(-1));
+    backup(installation, installation.logoFolder(), desktop.today());
+    EXPECT_THAT(filesIn(installation.logoFolder() + "/05-03-2026"), SizeIs(3));
+}
+
+} // namespace tarvelo

@@ -1,0 +1,143 @@
+#include "data/settings.h"
+#include "installer/installer.h"
+#include "programas/program.h"
+#include "support/fixtures.h"
+
+namespace tarvelo {
+namespace {
+
+/// The whole program. The test keeps no connection of its own, which would count as another workstation.
+class Program : public testing::Test {
+protected:
+    Program()
+    {
+        install(installation, "ADMIN", desktop.today());
+        sql("INSERT INTO TIENDAS (NOMBRE, DELETED) VALUES ('CERRADA', 1)");
+    }
+
+    QString sql(const QString& statement) { return Store(installation).text(statement); }
+    bool isPacked() { return sql("SELECT count(*) FROM TIENDAS") == "0"; }
+    bool isBackedUp() { return QFileInfo::exists(Installation(folder.filePath("05-03-2026")).dataFile()); }
+    void switchBackupOn() { sql("UPDATE CONTENEDOR SET BACKUPV = 1, BACKUP = '" + folder.path() + "/'"); }
+
+    void start()
+    {
+        exitCode.reset();
+        user.open([this] { exitCode = runProgram(desktop, installation.folder()); });
+    }
+
+    void logIn(const QString& name = "admin ", const QString& password = "admin")
+    {
+        user.fill("Nombre :", name);
+        user.fill("Clave :", password);
+        user.press("ACCESO");
+    }
+
+    void leave()
+    {
+        user.press("SALIR");
+        user.press("SI");
+    }
+
+    QTemporaryDir folder;
+    FakeDesktop desktop;
+    Installation installation{folder.filePath("tienda")};
+    std::optional<int> exitCode;
+    Driver user;
+};
+
+} // namespace
+
+TEST_F(Program, MissingDataIsToldAndNothingIsCreated)
+{
+    desktop.firstRun = true;
+    QFile::remove(installation.settingsFile());
+    start();
+    EXPECT_THAT(user.acknowledge().text, HasText("No se encuentran los datos de la tienda"));
+    EXPECT_EQ(exitCode, EXIT_FAILURE);
+    EXPECT_FALSE(QFileInfo::exists(installation.settingsFile()));
+    EXPECT_TRUE(desktop.firstRun);
+}
+
+TEST_F(Program, ThirdFailedLoginEndsWithoutPacking)
+{
+    start();
+    const std::array<QString, 4> attempts[] = {
+        {"", " ", "Introduzca los Datos, Acceso no Autorizado", "Nombre :"},
+        {"ADMIN", "", "Introduzca la Clave, Acceso no Autorizado", "Clave :"},
+    };
+    for (const auto& [name, password, message, focus] : attempts) {
+        logIn(name, password);
+        EXPECT_EQ(user.acknowledge(), information(message));
+        EXPECT_EQ(user.focus(), focus);
+    }
+    logIn("ADMIN", "MAL");
+    EXPECT_EQ(user.acknowledge(), information("Datos Incorrectos, Acceso no Autorizado"));
+    EXPECT_EQ(user.acknowledge(), stop("ACCESO DENEGADO, LOS DATOS INTRODUCIDOS SON INCORRECTOS"));
+    EXPECT_EQ(exitCode, EXIT_SUCCESS);
+    EXPECT_FALSE(isPacked());
+}
+
+TEST_F(Program, ChangeOfUserPacksClosesPanelsAndLoadsTheNewRights)
+{
+    sql("UPDATE TPV SET TECLADO = 1");
+    sql("UPDATE CONTENEDOR SET USUARIO = 'OTRO'");
+    start();
+    logIn("", "X");
+    EXPECT_EQ(user.acknowledge(), information("Introduzca el Nombre, Acceso no Autorizado"));
+    logIn();
+    EXPECT_EQ(user.reads("Empleado :"), "ADMIN");
+    sql("UPDATE USUARIOS SET PER1 = 0");
+    user.menu({"Información", "Gastos"});
+    user.turnTo("frmprincipal");
+    user.press("CAMBIO DE USUARIO");
+
+    EXPECT_TRUE(isPacked());
+    EXPECT_THROW(user.turnTo("frmgastos"), Failure);
+    EXPECT_THAT(desktop.started, ElementsAre("keyboard", "keyboard"));
+    user.scan("ADMIN");
+    user.scan("ADMIN");
+    EXPECT_FALSE(user.isEnabled("FICHAS"));
+}
+
+TEST_F(Program, OnlyTheMainWorkstationPacksAndCopies)
+{
+    sql("UPDATE CONTENEDOR SET USUARIO = 'OTRO'");
+    switchBackupOn();
+    start();
+    logIn();
+    user.press("SALIR");
+    user.press("NO");
+    EXPECT_TRUE(user.isEnabled("FICHAS"));
+    leave();
+    EXPECT_EQ(exitCode, EXIT_SUCCESS);
+    EXPECT_FALSE(isPacked() || isBackedUp());
+
+    sql("UPDATE CONTENEDOR SET USUARIO = '', BACKUP = '/no/existe/'");
+    start();
+    logIn();
+    leave();
+    EXPECT_EQ(user.acknowledge(), information("No se ha podido realizar la copia de seguridad"));
+    EXPECT_TRUE(isPacked());
+    EXPECT_EQ(sql("SELECT USUARIO FROM CONTENEDOR"), "");
+}
+
+TEST_F(Program, FirstRunSkipsWhatTheUserHasNoRightToAndTakesOverAsMainWorkstation)
+{
+    sql("UPDATE USUARIOS SET PER26 = 0, PER2 = 0, PER53 = 0, PER49 = 0, PER51 = 0, PER52 = 0, PER46 = 0, PER54 = 0");
+    sql("UPDATE CONTENEDOR SET USUARIO = 'OTRO'");
+    desktop.firstRun = true;
+    desktop.chosenPath = folder.path();
+    start();
+    logIn();
+    EXPECT_EQ(user.acknowledge(), information("CONFIGURE EL DIRECTORIO DEL BACKUP", 4000ms));
+    user.doubleClick("Directorio");
+    user.press("ACTIVAR");
+    user.press("VOLVER");
+    EXPECT_EQ(user.acknowledge(), information("RECUERDE QUE DEBE CONFIGURAR LAS UTILIDADES", 4000ms));
+    EXPECT_EQ(sql("SELECT USUARIO FROM CONTENEDOR"), desktop.identity);
+    leave();
+    EXPECT_TRUE(isPacked() && isBackedUp());
+}
+
+} // namespace tarvelo

@@ -1,0 +1,180 @@
+#include "shell/frmprincipal.h"
+#include "support/fixtures.h"
+
+#include <QMenuBar>
+
+namespace tarvelo {
+namespace {
+
+using enum Right;
+
+/// The main window over destinations that only note that they were opened.
+class MainWindow : public ScreenTest {
+protected:
+    void logInWith(const Rights& rights, const QString& typeName = "ADMINISTRADOR")
+    {
+        user.closeAll();
+        context.login.rights = rights;
+        context.login.typeName = typeName;
+        Destinations screens;
+        for (int each = int(Destination::Empleados); each <= int(Destination::AcercaDe); ++each)
+            screens.add(Destination(each), [this, each](QWidget* parent) {
+                opened.push_back(Destination(each));
+                inform(parent, "abierto");
+            });
+        user.open([this, screens] { FrmPrincipal(context, screens, SetupMode::Normal).exec(); });
+    }
+
+    /// The paths of the entries of the menu bar that are greyed.
+    static QStringList greyed(const QWidget* menu, const QString& path = {})
+    {
+        QStringList paths;
+        for (const QAction* action : menu->actions()) {
+            const QString own = path + "/" + action->text().remove('&').trimmed();
+            if (!action->isEnabled())
+                paths << own;
+            if (action->menu())
+                paths << greyed(action->menu(), own);
+        }
+        return paths;
+    }
+
+    QStringList enabledPictures()
+    {
+        QStringList names;
+        for (const QAbstractButton* area : user.window()->findChildren<QAbstractButton*>()) {
+            if (!area->accessibleDescription().isEmpty() && area->isEnabled())
+                names << area->toolTip();
+        }
+        return names;
+    }
+
+    std::vector<Destination> opened;
+};
+
+} // namespace
+
+TEST_F(MainWindow, EachRightGreysExactlyItsOwnMenuEntry)
+{
+    const QString inventory = "/Utilidades/Configurar/Fichas/Inventario";
+    const QStringList entries =
+        QString(
+            "/Fichas /Fichas/Empleados /Fichas/Proveedores /Fichas/Inventario /Fichas/Inventario/Calzado "
+            "/Fichas/Inventario/Textil /Fichas/Inventario/Complementos /Fichas/Inventario/Traspasos /Fichas/Inventario/Limpiar "
+            "/Compras /Compras/Compras /Compras/Pagos /Ventas /Ventas/Ventas /Ventas/Cobros /Listados /Listados/Inventario "
+            "/Listados/Inventario/Calzado /Listados/Inventario/Textil /Listados/Inventario/Complementos /Listados/Proveedores "
+            "/Listados/Empleados /Listados/Tickets /Listados/Facturas /Información /Información/Empresa /Información/Ganancias "
+            "/Información/Gastos /Información/Traspasos /Utilidades /Utilidades/Base_de_Datos /Utilidades/Base_de_Datos/Regenerar "
+            "/Utilidades/Base_de_Datos/Backup /Utilidades/Maestros /Utilidades/Maestros/Tiendas /Utilidades/Maestros/Bancos "
+            "/Utilidades/Maestros/Formas_de_Pago /Utilidades/Configurar /Utilidades/Configurar/Fichas "
+            "/Utilidades/Configurar/Fichas/Empleados /Utilidades/Configurar/Fichas/Proveedores %1 %1/Familias %1/Temporadas "
+            "%1/Colores %1/Existencias %1/Precios /Utilidades/Configurar/I.V.A. /Utilidades/Configurar/Impresoras %1/Marcas "
+            "%1/Numeración %1/Tallaje /Utilidades/Configurar/Ventas %1/Etiquetas")
+            .arg(inventory)
+            .split(' ')
+            .replaceInStrings("_", " ");
+    for (int number = 1; number <= RightCount; ++number) {
+        Rights rights = Rights::all();
+        rights.set(Right(number), false);
+        logInWith(rights);
+        EXPECT_THAT(greyed(user.window()->findChild<QMenuBar*>()), ElementsAre(entries.at(number - 1)))
+            << number;
+    }
+}
+
+TEST_F(MainWindow, FewRightsLeaveFewButtonsAlsoAfterAPanel)
+{
+    logInWith({Ventas, Venta, Proveedores});
+    const QStringList buttons = user.enabledButtons();
+    EXPECT_THAT(buttons, ElementsAre("AYUDA", "CALCULADORA", "CALENDARIO", "CAMBIO DE USUARIO", "NAVEGADOR",
+                                     "SALIR", "VENTAS", HasText("tarvelo.example")));
+    EXPECT_THAT(enabledPictures(), ElementsAre("VENTAS", "PROVEEDORES"));
+
+    user.type("cv");
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("VENTAS", "VOLVER"));
+    user.type("v");
+    user.press("PROVEEDORES");
+    user.acknowledge();
+    EXPECT_EQ(user.enabledButtons(), buttons);
+}
+
+TEST_F(MainWindow, AltBelongsToTheMenuAndF1ToTheHelp)
+{
+    logInWith(Rights::all());
+    user.key(Qt::Key_F1);
+    user.acknowledge();
+    user.key(Qt::Key_V, Qt::AltModifier);
+    user.key(Qt::Key_C);
+    user.acknowledge();
+    EXPECT_THAT(opened, ElementsAre(Destination::Ayuda, Destination::Cobros));
+}
+
+TEST_F(MainWindow, ModelessPanelHoldsTheOtherButtonsUntilItCloses)
+{
+    logInWith(Rights::all());
+    user.press("FICHAS");
+    user.turnTo("frmprincipal");
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("FICHAS", HasText("tarvelo.example")));
+    user.press("FICHAS");
+    user.press("VOLVER");
+    EXPECT_EQ(user.screen(), "frmprincipal");
+    EXPECT_TRUE(user.isEnabled("SALIR"));
+}
+
+TEST_F(MainWindow, PanelsReplaceEachOtherAndComeBack)
+{
+    logInWith(Rights::all());
+    const std::pair<QString, QString> walk[] = {
+        {"UTILIDADES", "frmutilidades"}, {"BASE DATOS", "frmbase"},   {"VOLVER", "frmutilidades"},
+        {"CONFIGURAR", "frmconfig"},     {"FICHAS", "frmfichasv"},    {"INVENTARIO", "frminvconf"},
+        {"MARCAS", "frmmarcas"},         {"VOLVER", "frminvconf"},    {"VOLVER", "frmfichasv"},
+        {"VOLVER", "frmconfig"},         {"VOLVER", "frmutilidades"}, {"MAESTROS", "frmmaestros"},
+        {"VOLVER", "frmutilidades"},     {"VOLVER", "frmprincipal"},  {"INFORMACION", "frminfor"},
+        {"GANANCIAS", "frmganancias"},
+    };
+    for (const auto& [button, screen] : walk) {
+        user.press(button);
+        ASSERT_EQ(user.screen(), screen);
+    }
+    user.press("PRODUCTOS");
+    user.acknowledge();
+    EXPECT_EQ(user.screen(), "frmprincipal");
+    EXPECT_TRUE(user.isEnabled("SALIR"));
+}
+
+TEST_F(MainWindow, ModelessPanelOutlivesTheModalOneBeneath)
+{
+    logInWith(Rights::all());
+    user.press("UTILIDADES");
+    user.press("MAESTROS");
+    user.turnTo("frmutilidades");
+    user.press("VOLVER");
+    user.press("BANCOS");
+    user.acknowledge();
+    EXPECT_THAT(opened, ElementsAre(Destination::Bancos));
+}
+
+TEST_F(MainWindow, RegenerarOnlyRemindsOnce)
+{
+    const Message reminder =
+        information("PARA QUE LA BASE DE DATOS SE REGENERE CORRECTAMENTE SALGA DEL PROGRAMA");
+    logInWith(Rights::all());
+    user.type("ubr");
+    EXPECT_EQ(user.acknowledge(), reminder);
+    user.type("av");
+    user.menu({"Utilidades", "Base de Datos", "Regenerar"});
+    EXPECT_EQ(user.acknowledge(), reminder);
+}
+
+TEST_F(MainWindow, OnlyADependienteGoesStraightToTheProfitBySales)
+{
+    logInWith(Rights::all(), "DEPENDIENTA");
+    user.press("GANANCIAS");
+    EXPECT_EQ(user.screen(), "frmganancias");
+    logInWith(Rights::all(), "DEPENDIENTE");
+    user.press("GANANCIAS");
+    user.acknowledge();
+    EXPECT_THAT(opened, ElementsAre(Destination::GananciasPorVentas));
+}
+
+} // namespace tarvelo

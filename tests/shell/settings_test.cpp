@@ -1,0 +1,185 @@
+#include "data/settings.h"
+#include "programas/wiring.h"
+#include "support/fixtures.h"
+
+namespace tarvelo {
+namespace {
+
+class Settings : public ScreenTest {
+protected:
+    void go(Destination destination, SetupMode mode = SetupMode::Normal)
+    {
+        user.open([=, this] { wireScreens(context).open(destination, nullptr, mode); });
+    }
+
+    void expectRefusal(const QString& message)
+    {
+        user.press("GUARDAR");
+        EXPECT_EQ(user.acknowledge(), information(message, 3000ms));
+    }
+};
+
+} // namespace
+
+TEST_F(Settings, PrintersAreRequiredUnlessChosenAtEachPrint)
+{
+    go(Destination::Impresoras);
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("MODIFICAR", "VOLVER"));
+    user.press("MODIFICAR");
+    expectRefusal("Escoga la impresora de tickets ");
+    for (const QString button : {"TICKETS", "ETIQUETAS"}) {
+        user.press(button);
+        user.clickRow("TICKETS");
+    }
+    expectRefusal("Escoga la impresora de listados ");
+    user.press("ETIQUETAS");
+    user.press("CANCELAR");
+    expectRefusal("Escoga la impresora de etiquetas ");
+    user.press("SELECCIONAR IMPRESORA AL IMPRIMIR.");
+    user.press("GUARDAR");
+
+    const Printers stored = readContenedor(store).printers;
+    EXPECT_EQ(stored.tickets, "TICKETS");
+    EXPECT_TRUE(stored.chooseAtPrint);
+}
+
+TEST_F(Settings, FailedSaveStaysInEditModeAndOtherColumnsAreLeftAlone)
+{
+    go(Destination::Existencias, SetupMode::FirstRun);
+    user.type("12");
+    store.update("CONTENEDOR", {{"BACKUP", "/copias/"}});
+    breakTable("CONTENEDOR", "UPDATE");
+    user.press("GUARDAR");
+    EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("CANCELAR", "GUARDAR"));
+    mendTables();
+    user.press("GUARDAR");
+    EXPECT_EQ(user.screen(), "");
+    EXPECT_EQ(readContenedor(store).minimumStock, 12);
+    EXPECT_EQ(readContenedor(store).backupFolder, "/copias/");
+}
+
+TEST_F(Settings, EditingWaitsForTheOtherWorkstationAndThenShowsItsChange)
+{
+    Store other(installation);
+    AdvisoryLock lock(installation, "CONTENEDOR");
+    ASSERT_TRUE(lock.tryLock(AdvisoryLock::Exclusive));
+    store.setWaitHandler([&] {
+        other.update("CONTENEDOR", {{"PRECIO", "OFERTA"}});
+        lock.unlock();
+    });
+    go(Destination::Precios);
+    user.press("MODIFICAR");
+    EXPECT_EQ(user.reads("Precio de las ventas y los traspasos :"), "OFERTA");
+    EXPECT_FALSE(lock.tryLock(AdvisoryLock::Exclusive));
+    user.press("NORMAL");
+    user.press("GUARDAR");
+    EXPECT_TRUE(lock.tryLock(AdvisoryLock::Exclusive));
+    EXPECT_EQ(readContenedor(store).priceTier, PriceTier::Normal);
+}
+
+TEST_F(Settings, BackupScreenStoresAtOnceAndShowsWhatIsStored)
+{
+    go(Destination::Backup);
+    user.doubleClick("Directorio");
+    user.press("VOLVER");
+    EXPECT_EQ(readContenedor(store).backupFolder, desktop.defaultBackupFolder() + "/");
+
+    go(Destination::Backup);
+    desktop.chosenPath = "/copias";
+    user.doubleClick("Directorio");
+    EXPECT_EQ(readContenedor(store).backupFolder, "/copias/");
+    breakTable("CONTENEDOR", "UPDATE");
+    user.press("ACTIVAR");
+    EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+    EXPECT_FALSE(user.isTicked("ACTIVAR"));
+}
+
+TEST_F(Settings, CompanyIsValidatedAndTakesItsPresetsOnlyWhileEmpty)
+{
+    go(Destination::Empresa, SetupMode::FirstRun);
+    for (const auto& [message, text] : {std::pair{"Introduzca el nombre de la empresa", "la plaza"},
+                                        {"Introduzca el C.I.F. de la empresa", "b1"},
+                                        {"Introduzca el 1º teléfono de la empresa", "947"}}) {
+        expectRefusal(message);
+        user.type(text);
+    }
+    user.fill("C.Postal :", "28");
+    user.fill("Email :", "a@b.example");
+    user.press("GUARDAR");
+    const Empresa stored = readEmpresa(store);
+    EXPECT_THAT((QStringList{stored.nomtien, stored.provincia, stored.email, stored.iva, stored.logo}),
+                ElementsAre("LA PLAZA", "MADRID", "a@b.example", "0", installation.defaultLogo()));
+    EXPECT_EQ(stored.ivav, 21_pct);
+
+    store.update("EMPRESA", {{"IVA", "RETIRADO"}, {"LOGO", "/mio.png"}});
+    go(Destination::Empresa, SetupMode::FirstRun);
+    user.press("LOGO");
+    EXPECT_THAT(user.acknowledge().text, HasText("GUARDE EL LOGOTIPO"));
+    user.press("GUARDAR");
+    EXPECT_EQ(readEmpresa(store).iva + readEmpresa(store).logo, "RETIRADO/mio.png");
+}
+
+TEST_F(Settings, TillChoicesAreAskedInOrderAndAnUntickedGroupKeepsItsValue)
+{
+    go(Destination::ConfigurarVentas);
+    user.press("MODIFICAR");
+    user.press("SI.");
+    user.press("CANCELAR");
+    EXPECT_FALSE(user.isTicked("SI."));
+
+    user.press("MODIFICAR");
+    for (const auto& [group, box] : {std::pair{"Imprimir Ticket", "TICKET REGALO."},
+                                     {"Logo en Ticket", "NO.#2"},
+                                     {"Teclado Tactil", "ACTIVAR."},
+                                     {"Ticket Regalo", "CON DETALLE."}}) {
+        expectRefusal(QString("Escoga una opción en ") + group);
+        user.press(box);
+    }
+    user.fill("TICKET", "gracias");
+    store.update("TPV", {{"CONTETIQ1", 9}});
+    user.press("GUARDAR");
+    user.press("MODIFICAR");
+    user.press("TICKET REGALO.");
+    user.press("GUARDAR");
+
+    const Tpv stored = readTpv(store);
+    EXPECT_EQ(stored.ticket, TicketChoice::Regalo);
+    EXPECT_EQ(stored.regalo, GiftChoice::ConDetalle);
+    EXPECT_EQ(stored.piet, "GRACIAS");
+    EXPECT_EQ(stored.contetiq1, 9);
+}
+
+TEST_F(Settings, CleanUpRemovesWhatHasNoStockAtThatMomentAndGoesOnAfterAFailure)
+{
+    const Article shoe = addArticle(Kind::Calzado, Gender::Nino, "AGOTADO", 1_eur, 0);
+    const Article shirt = addArticle(Kind::Textil, Gender::Nino, "AGOTADA", 1_eur, 0);
+    const Article owed = addArticle(Kind::Textil, Gender::Nino, "NEGATIVA", 1_eur, -1);
+    const Article belt = addArticle(Kind::Complementos, Gender::Nino, "REPUESTO", 1_eur, 0);
+    go(Destination::Limpiar);
+    user.press("TEXTIL");
+    user.press("NO");
+    EXPECT_TRUE(readArticle(store, shirt.key));
+
+    user.press("TODOS");
+    store.execute("UPDATE COMPLEMENTOS SET ESIST = 4");
+    breakTable("ZAPATOS", "UPDATE");
+    user.press("SI");
+    EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+    EXPECT_FALSE(readArticle(store, shirt.key));
+    for (const Article& kept : {shoe, owed, belt})
+        EXPECT_TRUE(readArticle(store, kept.key)) << kept.descrip.toStdString();
+}
+
+TEST_F(Settings, AboutBoxOpensTheMailAndTheNotice)
+{
+    go(Destination::AcercaDe);
+    EXPECT_EQ(user.focus(), "VOLVER");
+    EXPECT_EQ(user.reads("Versión"), "2014");
+    user.press("soporte@tarvelo.example");
+    user.type("c");
+    EXPECT_THAT(desktop.started,
+                ElementsAre("mailto:soporte@tarvelo.example", "file://" + installation.privacyNotice()));
+}
+
+} // namespace tarvelo

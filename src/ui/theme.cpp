@@ -21,9 +21,9 @@ QByteArray embedded(const QString& path)
 QString styleSheet()
 {
     const std::pair<const char*, QColor> colours[] = {
-        {"@ink", Ink},         {"@muted", Muted},         {"@faint", Faint}, {"@teal", Teal},
-        {"@orange", Orange},   {"@card", Card},           {"@line", Line},   {"@edge", Edge},
-        {"@resting", Resting}, {"@selection", Selection},
+        {"@ink", Ink},         {"@muted", Muted},         {"@faint", Faint},   {"@teal", Teal},
+        {"@orange", Orange},   {"@card", Card},           {"@line", Line},     {"@edge", Edge},
+        {"@resting", Resting}, {"@selection", Selection}, {"@danger", Danger},
     };
     QString sheet = embedded(":/ui/theme.qss");
     for (const auto& [name, colour] : colours)

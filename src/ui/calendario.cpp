@@ -82,6 +82,7 @@ DateField::DateField(Context& context, const QString& tooltip)
     setFocusProxy(m_box);
     connect(m_box, &QLineEdit::textEdited, this, &DateField::edited);
     connect(m_button, &Button::clicked, this, [this, &context] {
+        Q_EMIT picking();
         m_box->setValue(calendario(context, m_box));
         m_box->setFocus();
         Q_EMIT edited();

@@ -27,6 +27,8 @@ public:
     void setValue(QDate date) { m_box->setValue(date); }
 
 Q_SIGNALS:
+    /// The picker is about to open.
+    void picking();
     /// The user typed in the box or left the picker.
     void edited();
 

@@ -5,6 +5,8 @@ namespace tarvelo {
 ChoicePanel::ChoicePanel(QWidget* parent, const PanelText& text, const std::vector<Choice>& choices)
     : Screen(parent, text.name, text.heading, Dialog)
 {
+    if (!text.windowTitle.isEmpty())
+        setWindowTitle(text.windowTitle);
     std::vector<QWidget*> buttons;
     for (const Choice& choice : choices) {
         Button* tile = button(

@@ -24,6 +24,8 @@ struct PanelText {
     QString prompt;
     /// The button that leaves without a choice, which Esc presses.
     std::optional<Face> back = faces::Volver;
+    /// What the system calls the window, when that is not the product's name.
+    QString windowTitle;
 };
 
 /// A few large buttons under a heading: every navigation panel and small chooser.

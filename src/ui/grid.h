@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codes.h"
 #include "core/dates.h"
 #include "core/money.h"
 
@@ -65,8 +66,8 @@ private:
 template <class Row>
 class Table : public Grid {
 public:
-    /// `read` is a member or a function of the row that gives a QString, int, Money, Percent or QDate,
-    /// which also decides the alignment unless one is given.
+    /// `read` is a member or a function of the row that gives a QString, int, Code, Money, Percent or
+    /// QDate, which also decides the alignment unless one is given.
     struct Column {
         template <class Read>
         Column(QString text, Read read, int width = -1, Qt::Alignment alignment = {})
@@ -121,6 +122,11 @@ protected:
 private:
     static QString shown(const QString& text) { return text; }
     static QString shown(qint64 number) { return QString::number(number); }
+    template <class Tag>
+    static QString shown(Code<Tag> code)
+    {
+        return shown(code.value());
+    }
     static QString shown(Money amount) { return amount.toString(); }
     static QString shown(Percent rate) { return rate.toString(); }
     static QString shown(QDate date) { return formatDate(date); }

@@ -1,0 +1,37 @@
+#include "ui/focus.h"
+
+#include <QFocusEvent>
+#include <QWidget>
+
+namespace tarvelo {
+namespace {
+
+class EntryWatcher : public QObject {
+public:
+    EntryWatcher(QWidget* control, std::function<void()> action)
+        : QObject(control), m_action(std::move(action))
+    {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
+                || reason == Qt::BacktabFocusReason)
+                m_action();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void whenEntered(QWidget* control, std::function<void()> action)
+{
+    control->installEventFilter(new EntryWatcher(control, std::move(action)));
+}
+
+} // namespace tarvelo

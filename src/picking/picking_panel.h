@@ -1,0 +1,116 @@
+#pragma once
+
+#include "picking/line_routine.h"
+#include "ui/article_filters.h"
+#include "ui/command_box.h"
+#include "ui/grid.h"
+#include "ui/screen.h"
+
+namespace tarvelo {
+
+class SizeList;
+
+/// The part of a document screen with which articles are found and put on it: a row of kind, free-line
+/// and search-mode buttons and, while searching, the search box, size list, filters and results.
+///
+/// The panel checks sizes and stock and speaks to the user; the screen keeps the lines. Give the panel a
+/// stretch only while isSearching().
+class PickingPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    /// A sale's panel is always on show, and lays the command box out under its buttons. The other
+    /// screens place the box themselves.
+    PickingPanel(Screen& screen, Store& store, Host host, CommandBox* commandBox);
+
+    /// Puts a button of the screen's own at the end of the row.
+    void addButton(QWidget* button);
+
+    // For the screen's letter table.
+    Button* kindButton(Kind kind) const { return m_kindButtons[size_t(kind)]; }
+    Button* fisicoButton() const { return m_fisico; }
+    Button* descripcionButton() const { return m_descripcion; }
+    Button* nuevoButton() const { return m_nuevo; }
+
+    /// These two are about the kind buttons and NUEVO. Enabling also releases the kind that was pressed.
+    void setButtonsEnabled(bool enabled);
+    void setButtonsShown(bool shown);
+    void hideModes();
+
+    bool isSearching() const { return m_searching; }
+    /// Hides the search. On a sale it also releases the mode that was pressed.
+    void ocultar();
+    /// Empties the results and the size list.
+    void limpiarc();
+    /// Hides the search and empties it.
+    void mostrar();
+
+    /// Takes a unit of a scanned article. The panel's own kind and search stay as they are.
+    void barras(const Scan& scan);
+
+Q_SIGNALS:
+    /// A unit is to go on the document. After one from the list, the search is already hidden.
+    void picked(const tarvelo::Pick& pick);
+    /// Follows every scan and every choice of an article or a size, whether or not it gave a unit.
+    void finished();
+    /// NUEVO was pressed: the search and the modes are hidden, and a free line is to be added.
+    void freeLineRequested();
+    /// limpiarc() has run, as it does at every kind, mode, search and result row.
+    void searchReset();
+    void searchingChanged(bool searching);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Button* button(const Face& face, std::function<void()> action);
+    void layOut();
+    void connectSearch();
+    void refresh();
+    void setSearching(bool searching);
+
+    void chooseKind(Kind kind);
+    void chooseMode(SearchMode mode);
+    void addFreeLine();
+    void buscar();
+    void chooseRow(int index);
+    void chooseSize();
+    void datos(ArticleKey key);
+    void listSizes(const Article& article);
+    void accept(const Pick& pick);
+    void refuse(Kind kind);
+    bool leaveSearchBox(int key);
+
+    Screen& m_screen;
+    Store& m_store;
+    const Host m_host;
+    const LineRoutine m_routine;
+
+    std::optional<Kind> m_kind;
+    /// A pressed kind or mode button stays down and disabled until it is released.
+    bool m_kindDown = false;
+    bool m_modeDown = false;
+    bool m_buttonsEnabled = true;
+    bool m_buttonsShown = true;
+    bool m_modesShown = false;
+    bool m_searching = false;
+    /// Off after typing: the next choice of a size only opens the list again.
+    bool m_busq = true;
+    /// Held apart from the list, so that it survives a refill.
+    QString m_size;
+
+    CommandBox* m_commandBox;
+    std::array<Button*, AllKinds.size()> m_kindButtons;
+    Button* m_nuevo;
+    Button* m_fisico;
+    Button* m_descripcion;
+    QHBoxLayout* m_buttons = nullptr;
+    TextBox* m_searchBox = new TextBox(40);
+    QWidget* m_searchField = inlineField("DATO A BUSCAR :", m_searchBox);
+    SizeList* m_sizes;
+    QWidget* m_sizeField;
+    ArticleFilters* m_filters;
+    Table<ArticleRow>* m_results;
+};
+
+} // namespace tarvelo

@@ -12,6 +12,8 @@
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
+#else
+#include <cups/cups.h>
 #endif
 
 namespace tarvelo {
@@ -33,6 +35,37 @@ QPrinterInfo knownPrinter(const QString& name)
     if (info.isNull())
         throw PrintError::unknownPrinter(name);
     return info;
+}
+
+/// Painting in the printer's own dots keeps the bars of a barcode even. On Windows Qt does so by itself.
+void useOwnResolution([[maybe_unused]] QPrinter& printer)
+{
+#ifndef Q_OS_WIN
+    const QByteArray uri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(printer.printerName());
+    const char* const wanted = "printer-resolution-default";
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, wanted);
+    ipp_t* answer = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    int down = 0;
+    ipp_res_t unit{};
+    const int across =
+        ippGetResolution(ippFindAttribute(answer, wanted, IPP_TAG_RESOLUTION), 0, &down, &unit);
+    ippDelete(answer);
+    // A queue without a driver names a screen's resolution, or none.
+    if (unit == IPP_RES_PER_INCH && across >= 150)
+        printer.setResolution(across);
+#endif
+}
+
+bool wasRefused(const QPrinter& printer)
+{
+#ifndef Q_OS_WIN
+    // Qt hands the job to CUPS and does not look at the answer.
+    if (printer.outputFormat() == QPrinter::NativeFormat && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return true;
+#endif
+    return printer.printerState() == QPrinter::Error;
 }
 
 #ifndef Q_OS_WIN
@@ -141,11 +174,8 @@ bool SystemDesktop::print(QWidget* parent, const PrintJob& job, const QString& p
         // The dialog resets the page to the chosen printer's paper.
         job.setUp(device);
     }
-    // Painting in the printer's own dots keeps the bars of a barcode even.
-    if (const QList<int> resolutions = device.supportedResolutions();
-        !resolutions.isEmpty() && resolutions.first() >= 200)
-        device.setResolution(resolutions.first());
-    if (!job.paintOn(device) || device.printerState() == QPrinter::Error)
+    useOwnResolution(device);
+    if (!job.paintOn(device) || wasRefused(device))
         throw PrintError::failedJob(device.printerName());
     return true;
 }

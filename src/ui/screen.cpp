@@ -45,6 +45,7 @@ Screen::Screen(QWidget* parent, const QString& name, const QString& heading, Fra
     : QDialog(parent ? parent->window() : nullptr, flagsOf(frame)), m_frame(frame)
 {
     setObjectName(name);
+    setWindowRole(name);
     setWindowTitle("Tarvelo");
     setAccessibleName(heading);
     setLayout(vbox({}, 0));

@@ -20,6 +20,12 @@ NamedList byName(Store& store, const QString& table, const QString& key, std::op
 
 } // namespace
 
+QString nameOf(const NamedList& list, int key)
+{
+    const auto found = std::ranges::find(list, key, &Named::key);
+    return found == list.end() ? QString() : found->name;
+}
+
 NamedList colours(Store& store)
 {
     return byName(store, "COLORES", "COD_CO");

@@ -16,6 +16,8 @@ struct Named {
 };
 using NamedList = std::vector<Named>;
 
+QString nameOf(const NamedList& list, int key);
+
 // The delivered rows that the search filters take for "any". They can be renamed and deleted.
 inline constexpr ColourCode AnyColour{1};
 inline constexpr SeasonCode AnySeason{1};

@@ -38,10 +38,21 @@ double shareBefore(Qt::Alignment alignment, Qt::AlignmentFlag middle, Qt::Alignm
     return alignment & middle ? 0.5 : alignment & end ? 1 : 0;
 }
 
+/// The dots of one module: as many as leave both quiet zones whole, unless that makes the bars too thin
+/// for a scanner, which minds it more than narrow quiet zones.
+int moduleWidth(int modules, int dots, double millimetres)
+{
+    constexpr int Ean8Modules = 67;
+    constexpr double ThinnestBar = 0.15;
+    const int quietZone = modules > Ean8Modules ? 11 : 7;
+    const int roomy = dots / (modules + 2 * quietZone);
+    const bool tooThin = roomy * millimetres < ThinnestBar * dots;
+    return qMax(1, tooThin ? dots / modules : roomy);
+}
+
 /// Each module is a whole number of the device's dots; what is left over widens the quiet zones.
 void paintBarcode(QPainter& painter, const QRectF& area, const QString& text)
 {
-    constexpr int QuietModules = 12;
     const QString modules = eanModules(text);
     if (modules.isEmpty())
         return;
@@ -50,7 +61,7 @@ void paintBarcode(QPainter& painter, const QRectF& area, const QString& text)
     const QRect dots = toDots.mapRect(area).toRect();
     const int length = upright ? dots.width() : dots.height();
     const int count = int(modules.size());
-    const int module = qMax(1, length / (count + QuietModules));
+    const int module = moduleWidth(count, length, area.width());
     const int start = (length - module * count) / 2;
 
     painter.save();

@@ -1,5 +1,6 @@
 #include "programas/wiring.h"
 
+#include "labels/label_setup.h"
 #include "shell/contacts.h"
 #include "shell/screens.h"
 #include "ui/calendario.h"
@@ -18,6 +19,13 @@ Destinations wireScreens(Context& context)
     // Articles
 
     // Labels and inventory
+    const auto labelSetup = [&context](Kind kind) {
+        return
+            [&context, kind](QWidget* parent, SetupMode mode) { setUpLabels(context, parent, kind, mode); };
+    };
+    to.add(EtiquetasCalzado, labelSetup(Kind::Calzado));
+    to.add(EtiquetasTextil, labelSetup(Kind::Textil));
+    to.add(EtiquetasComplementos, labelSetup(Kind::Complementos));
 
     // Sales
 

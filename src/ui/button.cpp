@@ -124,6 +124,8 @@ void Button::paintEvent(QPaintEvent*)
 
     if (m_icon.isEmpty() && icon().isNull()) {
         paintCaption(painter, inside);
+    } else if (text().isEmpty() && m_shape == Large && !icon().isNull()) {
+        paintPicture(painter, inside, accent);
     } else if (text().isEmpty()) {
         paintPicture(painter, QRect((width() - side) / 2, (height() - side) / 2, side, side), accent);
     } else if (m_shape == Wide) {

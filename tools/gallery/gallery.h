@@ -41,6 +41,7 @@ public:
 };
 
 // One tour per folder of src/, each in the file of that name.
+void tourLabels(Gallery& gallery);
 void tourShell(Gallery& gallery);
 
 } // namespace tarvelo

@@ -6,6 +6,7 @@ int main(int argc, char** argv)
 {
     using namespace tarvelo;
     const std::map<QString, void (*)(Gallery&)> tours{
+        {"labels", tourLabels},
         {"shell", tourShell},
     };
     useOffscreenDisplay([](const QString& warning) { qFatal("Qt warns: %s", qPrintable(warning)); });

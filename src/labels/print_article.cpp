@@ -1,0 +1,128 @@
+#include "labels/print_article.h"
+
+#include "informes/printing.h"
+#include "labels/article_reports.h"
+#include "labels/label_prompts.h"
+#include "labels/label_store.h"
+#include "ui/choice_panel.h"
+
+namespace tarvelo {
+namespace {
+
+/// One label print, from its first question to its last job.
+class LabelPrint {
+public:
+    LabelPrint(Context& context, QWidget* parent, const Article& article)
+        : m_context(context), m_parent(parent), m_kind(article.key.kind),
+          m_source(readLabelSource(context.store, article)), m_layout(readLabelLayout(context.store, m_kind))
+    {}
+
+    void run()
+    {
+        if (!selectPrinter())
+            return;
+        const std::optional<SizeChoice> size =
+            m_kind == Kind::Complementos ? SizeChoice{0} : askSize(m_parent, m_kind, m_source.sizes);
+        if (!size)
+            return;
+        if (size->slot)
+            printOneSize(*size->slot);
+        else
+            printEverySize();
+    }
+
+private:
+    bool selectPrinter()
+    {
+        const Printers printers = readContenedor(m_context.store).printers;
+        m_printer = printers.chooseAtPrint ? choosePrinter(m_context, m_parent) : printers.etiquetas;
+        if (m_printer.isEmpty())
+            inform(m_parent, "No ha configurado la Impresora para Etiquetas", 4000ms);
+        return !m_printer.isEmpty();
+    }
+
+    const LabelFormat* selectFormat() const
+    {
+        return m_layout == LabelLayout::Elegir ? askFormat(m_context, m_parent) : formatOf(m_layout);
+    }
+
+    void printOneSize(int slot) const
+    {
+        if (const LabelFormat* format = selectFormat()) {
+            const int count = askCount(m_parent);
+            print(imprimir(m_source, *format, slot, count, readSheetCounter(m_context.store, *format)),
+                  *format);
+        }
+    }
+
+    void printEverySize() const
+    {
+        const bool byStock = askByStock(m_parent);
+        const LabelFormat* format = selectFormat();
+        if (!format && m_layout == LabelLayout::Elegir)
+            return;
+        const int count = byStock ? 0 : askCount(m_parent);
+        if (format)
+            print(byStock ? etiquetasv(m_source, *format) : etiquetas(m_source, *format, count), *format);
+    }
+
+    /// Stops at the first job that does not reach the printer.
+    void print(const LabelPlan& plan, const LabelFormat& format) const
+    {
+        for (const LabelJob& job : plan.jobs) {
+            if (!job.refusal.isEmpty())
+                tell(m_parent, Icon::None, job.refusal);
+            if (!printReport(m_context, m_parent, job.report, {.rows = job.labels}, m_printer,
+                             PrintVia::Printer))
+                return;
+            if (!job.note.isEmpty())
+                tell(m_parent, Icon::Question, job.note, 1200ms);
+        }
+        if (plan.counter)
+            storeSheetCounter(m_context.store, format, *plan.counter);
+    }
+
+    Context& m_context;
+    QWidget* m_parent;
+    const Kind m_kind;
+    const LabelSource m_source;
+    const LabelLayout m_layout;
+    QString m_printer;
+};
+
+void printLabels(Context& context, QWidget* parent, const Article& article)
+{
+    LabelPrint(context, parent, article).run();
+}
+
+void printSheet(Context& context, QWidget* parent, const Article& shown)
+{
+    // The tills may have sold some of it since the screen read it.
+    const Article article = readArticle(context.store, shown.key).value_or(shown);
+    const auto [layout, data] = articleSheet(context.store, article, context.login);
+    printListing(context, parent, layout, data);
+}
+
+void printCard(Context& context, QWidget* parent, const Article& article)
+{
+    const auto [layout, data] = priceCard(context.store, article);
+    printListing(context, parent, layout, data, Logo::NotNeeded);
+}
+
+} // namespace
+
+void printArticle(Context& context, QWidget* parent, const Article& article)
+{
+    const auto print = choose<decltype(&printLabels)>(parent, {"frmimprimir", "IMPRIMIR"},
+                                                      {{{"&ETIQUETAS", "upc"}, printLabels},
+                                                       {{"&PRODUCTO", "file-earmark-richtext"}, printSheet},
+                                                       {{"&CARTEL", "easel"}, printCard}});
+    try {
+        if (print)
+            (*print)(context, parent, article);
+    } catch (const Failure& failure) {
+        report(parent, failure);
+    }
+}
+
+} // namespace tarvelo

@@ -1,0 +1,211 @@
+#include "data/accounts.h"
+#include "label_fixture.h"
+
+namespace tarvelo {
+namespace {
+
+using enum Kind;
+using enum Gender;
+using enum LabelLayout;
+
+Message note(const QString& text)
+{
+    return {text, Icon::Question, 1200ms};
+}
+
+class PrintArticle : public LabelFixture {
+protected:
+    Article boots = addArticle(Calzado, Senora, "BOTIN PIEL", 79.95_eur, 0, 41.50_eur);
+    Article belt = addArticle(Complementos, Unisex, "CINTURON", 19.90_eur);
+};
+
+} // namespace
+
+TEST_F(PrintArticle, LabelsOfOneSizeGoStraightToTheLabelPrinter)
+{
+    useLayout(Label57x32);
+    store.update("CSEÑORA", {{"A5", "5 UK"}, {"A6", "5 UK"}});
+    boots.codFisic = "AL77";
+    boots.colour = ColourCode(store.insert("COLORES", {{"NOMBRE", "NEGRO"}}));
+    askForLabels(boots, "5 UK");
+    user.press("ACEPTAR");
+    EXPECT_EQ(user.screen(), "frmetiquetas");
+    giveCount(2);
+    EXPECT_THAT(desktop.printed, SizeIs(1));
+    EXPECT_EQ(user.acknowledge(), note("Etiqueta:1"));
+    EXPECT_EQ(user.acknowledge(), note("Etiqueta:2"));
+
+    EXPECT_THAT(desktop.printedNames(), ElementsAre("etiquetaz1", "etiquetaz1"));
+    EXPECT_EQ(desktop.lastPrint().printer, "ETIQUETAS");
+    EXPECT_EQ(desktop.lastPrint().via, PrintVia::Printer);
+    for (const char* text : {"BOTIN PIEL", "NEGRO", "AL77", "TC.RA", "5 UK", "79,95 €", "110000010438"})
+        EXPECT_THAT(desktop.lastPrint().text(), HasText(text));
+}
+
+TEST_F(PrintArticle, EverySizeAsksStockThenLayoutThenCount)
+{
+    useLayout(Elegir);
+    boots.stock[1] = 2;
+    boots.stock[4] = 1;
+    askForLabels(boots, "TODOS");
+    user.press("CANCELAR");
+    user.press("24X12mm");
+    giveCount(1);
+    EXPECT_EQ(user.acknowledge(), note("Etiqueta:1 , Numeración:35"));
+    EXPECT_EQ(user.acknowledge(), note("Etiqueta:1 , Numeración:38"));
+
+    store.update("TPV", {{"CONTETIQ1", 50}});
+    boots.stock[1] = 60;
+    askForLabels(boots, "TODOS");
+    user.press("ACEPTAR");
+    user.press("HOJA DE 55");
+    ASSERT_THAT(desktop.printed, SizeIs(4));
+    EXPECT_EQ(desktop.printed[2].pageCount, 2);
+    EXPECT_EQ(desktop.printed[2].text().count("79,95"), 60);
+    EXPECT_EQ(readTpv(store).contetiq1, 50);
+}
+
+TEST_F(PrintArticle, LeavingAnyQuestionPrintsNothing)
+{
+    boots.stock[0] = 1;
+    const std::pair<LabelLayout, QStringList> roads[] = {
+        {SheetOf55, {"CANCELAR"}},
+        {SheetOf55, {"ACEPTAR", "CANCELAR", "CANCELAR"}},
+        {Elegir, {"ACEPTAR", "CANCELAR", "SALIR"}},
+        {Unset, {"ACEPTAR", "ACEPTAR"}},
+    };
+    for (const auto& [layout, buttons] : roads) {
+        useLayout(layout);
+        print(boots, "ETIQUETAS");
+        for (const QString& button : buttons)
+            user.press(button);
+        EXPECT_EQ(user.screen(), "");
+    }
+    askForLabels(belt);
+    EXPECT_EQ(user.screen(), "");
+    EXPECT_THAT(desktop.printed, IsEmpty());
+}
+
+TEST_F(PrintArticle, LabelPrinterIsSetOrChosenFirst)
+{
+    const Message refusal = information("No ha configurado la Impresora para Etiquetas", 4000ms);
+    useLayout(SheetOf91);
+    store.update("CONTENEDOR", {{"ETIQUETAS", " "}});
+    print(boots, "ETIQUETAS");
+    EXPECT_EQ(user.acknowledge(), refusal);
+
+    store.update("CONTENEDOR", {{"IMPRESORAS", true}});
+    askForLabels(belt);
+    user.press("CANCELAR");
+    EXPECT_EQ(user.acknowledge(), refusal);
+    askForLabels(belt);
+    user.clickRow("LISTADOS");
+    giveCount(3);
+    EXPECT_EQ(desktop.lastPrint().printer, "LISTADOS");
+    EXPECT_EQ(desktop.lastPrint().via, PrintVia::Printer);
+}
+
+TEST_F(PrintArticle, CounterCorrectedInTheChooserIsStoredAndPrintedFrom)
+{
+    useLayout(Elegir);
+    askForLabels(belt);
+    store.update("TPV", {{"CONTETIQ1", 9}});
+    user.fill("Etiquetas usadas de la hoja de 91", "17");
+    user.key(Qt::Key_Tab);
+    EXPECT_EQ(user.focus(), "HOJA DE 91");
+    user.press("SALIR");
+    EXPECT_EQ(readTpv(store).contetiq1, 9);
+    EXPECT_EQ(readTpv(store).contetiq2, 17);
+
+    askForLabels(belt);
+    user.fill("Etiquetas usadas de la hoja de 55", "30");
+    user.key(Qt::Key_Return);
+    user.key(Qt::Key_Return);
+    giveCount(100);
+    QList<qsizetype> perSheet;
+    for (const QString& sheet : desktop.lastPrint().text().split('\f', Qt::SkipEmptyParts))
+        perSheet << sheet.count("19,90");
+    EXPECT_THAT(perSheet, ElementsAre(25, 55, 20));
+    EXPECT_EQ(readTpv(store).contetiq1, 20);
+}
+
+TEST_F(PrintArticle, FailuresAreToldOnceAndMoveNoCounter)
+{
+    desktop.printersFail = true;
+    for (const LabelLayout layout : {Label24x12, SheetOf55}) {
+        useLayout(layout);
+        askForLabels(belt);
+        giveCount(5);
+        EXPECT_THAT(user.acknowledge().text, HasText("No se ha podido imprimir"));
+    }
+    desktop.printersFail = false;
+    breakTable("TPV", "UPDATE");
+    askForLabels(belt);
+    giveCount(5);
+    EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+    EXPECT_THAT(desktop.printed, SizeIs(1));
+    EXPECT_EQ(readTpv(store).contetiq1, 0);
+}
+
+TEST_F(PrintArticle, CodeTooLongForTheShortSymbolPrintsWithoutIt)
+{
+    useLayout(Label24x12);
+    boots.key.code = ArticleCode(10000);
+    askForLabels(boots, "38");
+    giveCount(2);
+    EXPECT_EQ(user.acknowledge(),
+              (Message{"EL CODIGO DE BARRAS TIENE QUE TENER UN LARGO DE 7 NUMEROS", Icon::None}));
+    EXPECT_EQ(user.acknowledge(), note("Etiqueta:1"));
+    EXPECT_EQ(user.acknowledge(), note("Etiqueta:2"));
+    EXPECT_EQ(desktop.lastPrint().text().simplified(), "38 79,95 €");
+}
+
+TEST_F(PrintArticle, EachKindAndGenderHasItsSheetAndCard)
+{
+    store.update("CONTENEDOR", {{"IMPRESORAS", true}, {"LISTADOS", ""}});
+    for (const Kind kind : AllKinds) {
+        for (const Gender gender : {Caballero, Senora, Nino, Nina}) {
+            const Article article = addArticle(kind, gender, "MODELO NUEVO", 33.45_eur);
+            for (const char* choice : {"PRODUCTO", "CARTEL"}) {
+                print(article, choice);
+                EXPECT_EQ(desktop.lastPrint().pageCount, 1);
+                EXPECT_THAT(desktop.lastPrint().text(), AllOf(HasText("MODELO NUEVO"), HasText("33,45 €")));
+            }
+        }
+    }
+    EXPECT_EQ(desktop.printedNames().join(' '),
+              "productocz cartelz productosz cartelz productonz cartelnz productoaz cartelaz "
+              "productoct cartelt productost cartelt productont cartelnt productoat cartelat "
+              "productoc cartelc productoc cartelc productoc cartelc productoc cartelc");
+}
+
+TEST_F(PrintArticle, SheetShowsTheStoredArticleAndHidesCostsFromStaff)
+{
+    store.update("ZAPATOS", {{"ZS2", 17}, {"COD_PROV", addSupplier("CURTIDOS DEL SUR")}});
+    print(boots, "PRODUCTO");
+    EXPECT_THAT(readPreview(),
+                AllOf(HasText("Unidades 0 17 0"), HasText("CURTIDOS DEL SUR"), HasText("41,50")));
+
+    addEmployee("ANA", "DEPENDIENTA");
+    context.login = logIn(store, "ANA", "CLAVE").value();
+    print(boots, "PRODUCTO");
+    EXPECT_THAT(readPreview(), AllOf(HasText("79,95"), Not(HasText("41,50")), Not(HasText("Coste"))));
+}
+
+TEST_F(PrintArticle, CardNeedsNoLogoAndShowsBothPricesOfEachBandOnOffer)
+{
+    store.update("EMPRESA", {{"LOGO", ""}});
+    Article dress = addArticle(Textil, Nina, "VESTIDO", 0_eur);
+    dress.prices[0] = {.normal = 20_eur, .oferta = 15_eur, .precio = 20_eur};
+    dress.prices[2] = {.normal = 30_eur, .oferta = 25_eur, .precio = 30_eur};
+    print(dress, "PRODUCTO");
+    EXPECT_EQ(user.acknowledge(), information("No ha configurado el Logo de la Empresa", 4000ms));
+    print(dress, "CARTEL");
+    EXPECT_THAT(readPreview(), AllOf(HasText("2 - 6"), HasText("14 - 18"), HasText("30,00"),
+                                     Not(HasText("8 - 12")), Not(HasText("25,00")), Not(HasText("OFERTA"))));
+    dress.pventa = PriceMode::Oferta;
+    print(dress, "CARTEL");
+    EXPECT_THAT(readPreview(), AllOf(HasText("OFERTA"), HasText("30,00"), HasText("25,00")));
+}
+
+} // namespace tarvelo

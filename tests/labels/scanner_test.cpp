@@ -1,0 +1,77 @@
+#include "label_fixture.h"
+
+// Labels are printed, turned into a printer's dots and read back by a barcode reader that is not ours.
+
+namespace tarvelo {
+namespace {
+
+using enum Kind;
+using enum LabelLayout;
+
+class Scanner : public LabelFixture {
+protected:
+    /// Prints one label and returns the picture of its page.
+    QString printLabel(const Article& article, LabelLayout layout, int dotsPerInch)
+    {
+        desktop.dotsPerInch = dotsPerInch;
+        useLayout(layout);
+        askForLabels(article, "38");
+        giveCount(1);
+        if (user.message())
+            user.acknowledge();
+        const QString picture = folder.filePath("label");
+        outputOf("pdftoppm", {"-r", QString::number(dotsPerInch), "-gray", "-singlefile", "-H", "600",
+                              desktop.lastPrint().pdfFile, picture});
+        return picture + ".pgm";
+    }
+
+    static QString decode(const QString& picture)
+    {
+        return QString(outputOf("zbarimg", {"-q", "--raw", "--nodbus", picture})).section('\n', 0, 0);
+    }
+
+    Article boots = addArticle(Calzado, Gender::Senora, "BOTIN PIEL", 79.95_eur);
+    Article shirt = addArticle(Textil, Gender::Caballero, "CAMISA LINO", 34.95_eur);
+    Article belt = addArticle(Complementos, Gender::Unisex, "CINTURON", 19.90_eur);
+};
+
+} // namespace
+
+TEST_F(Scanner, ReadsEveryLayoutAtBothResolutions)
+{
+    struct Case {
+        const Article& article;
+        LabelLayout layout;
+        QString report;
+        QSizeF page;
+        QString digits;
+    };
+    const QSizeF a4(210, 297);
+    const Case cases[] = {
+        {boots, Label57x32, "etiquetaz1", {57, 32}, "1100000104384"},
+        {shirt, Label57x32, "etiquetat1", {57, 32}, "1200000101380"},
+        {belt, Label57x32, "etiquetac1", {57, 32}, "1400000105993"},
+        {boots, Label24x12, "etiqueta2", {24, 12}, "50001385"},
+        {belt, Label24x12, "etiquetac2", {24, 12}, "70000016"},
+        {shirt, Label11x19, "etiqueta3", {22, 19}, "60001382"},
+        {belt, Label11x19, "etiquetac3", {22, 19}, "70000016"},
+        {boots, SheetOf55, "etiquetasapi1z", a4, "1100000104995"},
+        {shirt, SheetOf55, "etiquetasapi1t", a4, "1200000101991"},
+        {belt, SheetOf55, "etiquetasapi1c", a4, "1400000105993"},
+        {boots, SheetOf91, "etiquetasapi2", a4, "50001385"},
+        {belt, SheetOf91, "etiquetasapi2c", a4, "70000016"},
+    };
+    for (const auto& [article, layout, report, page, digits] : cases) {
+        SCOPED_TRACE(report.toStdString());
+        store.update("TPV", {{"CONTETIQ1", 0}, {"CONTETIQ2", 0}});
+        for (const int dotsPerInch : {203, 300})
+            EXPECT_EQ(decode(printLabel(article, layout, dotsPerInch)), digits) << dotsPerInch;
+        const Printed& label = desktop.lastPrint();
+        EXPECT_EQ(label.name, report);
+        EXPECT_EQ(label.pageSize, page);
+        EXPECT_THAT(label.text(), HasText(article.prices[0].precio.toString()));
+        EXPECT_EQ(label.text().simplified().split(' ').contains("38"), article.sizes().hasSizes());
+    }
+}
+
+} // namespace tarvelo

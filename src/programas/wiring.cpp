@@ -1,8 +1,16 @@
 #include "programas/wiring.h"
 
 #include "labels/label_setup.h"
+#include "masters/frmbanco.h"
+#include "masters/frmivas.h"
+#include "masters/frmproveedor.h"
+#include "masters/name_screens.h"
+#include "masters/supplier_prints.h"
 #include "shell/contacts.h"
 #include "shell/screens.h"
+#include "staff/employee_list.h"
+#include "staff/frmempleados.h"
+#include "staff/frmusuarios.h"
 #include "ui/calendario.h"
 
 namespace tarvelo {
@@ -13,8 +21,27 @@ Destinations wireScreens(Context& context)
     Destinations to;
 
     // Staff
+    to.add(Empleados, [&](QWidget* parent, SetupMode mode) { maintainEmployees(context, parent, mode); });
+    to.add(TiposDeEmpleado, [&](QWidget* parent) { maintainEmployeeTypes(context, parent); });
+    to.add(ListadoEmpleados, [&](QWidget* parent) { printEmployeeList(context, parent); });
 
     // Master files
+    to.add(Proveedores, [&](QWidget* parent) { maintainSuppliers(context, parent); });
+    to.add(ListadoProveedores, [&](QWidget* parent) { printSupplierList(context, parent); });
+    to.add(TiposDeProveedor, [&](QWidget* parent) { maintainSupplierTypes(context, parent); });
+    to.add(Tiendas, [&](QWidget* parent) { maintainShops(context, parent); });
+    to.add(Bancos, [&](QWidget* parent) { maintainBanks(context, parent); });
+    to.add(FormasDePago, [&](QWidget* parent) { maintainPaymentForms(context, parent); });
+    to.add(Ivas, [&](QWidget* parent) { maintainVatRates(context, parent); });
+    to.add(Colores, [&](QWidget* parent) { maintainColours(context, parent); });
+    to.add(Temporadas, [&](QWidget* parent) { maintainSeasons(context, parent); });
+    to.add(MarcasCalzado, [&](QWidget* parent) { maintainBrands(context, parent, Kind::Calzado); });
+    to.add(MarcasTextil, [&](QWidget* parent) { maintainBrands(context, parent, Kind::Textil); });
+    to.add(MarcasComplementos, [&](QWidget* parent) { maintainBrands(context, parent, Kind::Complementos); });
+    to.add(FamiliasCalzado, [&](QWidget* parent) { maintainFamilies(context, parent, Kind::Calzado); });
+    to.add(FamiliasTextil, [&](QWidget* parent) { maintainFamilies(context, parent, Kind::Textil); });
+    to.add(FamiliasComplementos,
+           [&](QWidget* parent) { maintainFamilies(context, parent, Kind::Complementos); });
 
     // Articles
 

@@ -1,0 +1,111 @@
+#include "documents/document_list.h"
+
+#include "ui/focus.h"
+
+namespace tarvelo {
+namespace {
+
+constexpr int DateWidth = 184;
+const QString Separator = "   ·   ";
+
+} // namespace
+
+DocumentList::DocumentList(Context& context, QWidget* parent, Setup setup)
+    : Screen(parent, setup.name, setup.heading, Full), m_context(context), m_setup(std::move(setup))
+{
+    for (DateField* date : dateFields()) {
+        date->setFixedWidth(DateWidth);
+        on(date, &DateField::edited, [this] { search(); });
+        whenEntered(date->box(), [this] { attempt([this] { search(); }); });
+    }
+}
+
+void DocumentList::arrange(Grid* list, const Extras& extras)
+{
+    m_list = list;
+    on(list, &Grid::chosen, [this](int index) { chooseRow(index); });
+    QVBoxLayout* body =
+        vbox({filterCard(extras.filters), grow(list), m_notice, m_remarks, bottomRow(extras.buttons)});
+    if (extras.bar)
+        body->insertWidget(1, extras.bar);
+    setBody(body);
+    showSummary();
+}
+
+QWidget* DocumentList::pickedField(const QString& caption, QLineEdit* box, Button* picker)
+{
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    QHBoxLayout* row = hbox({field(caption, box), picker}, 4);
+    row->setAlignment(picker, Qt::AlignBottom);
+    return group(row);
+}
+
+QWidget* DocumentList::filterCard(const std::vector<Cell>& filters)
+{
+    std::vector<Cell> cells{field(m_setup.fromCaption, m_from), field(m_setup.toCaption, m_to)};
+    cells.insert(cells.end(), filters.begin(), filters.end());
+    cells.push_back(spacer());
+    return card(hbox(cells, theme::Margin));
+}
+
+QLayout* DocumentList::bottomRow(const std::vector<QWidget*>& buttons)
+{
+    for (const QString& caption : m_setup.sumCaptions)
+        m_sums.push_back(new Readout(caption, Readout::Figure));
+    std::vector<QWidget*> actions{m_print};
+    actions.insert(actions.end(), buttons.begin(), buttons.end());
+    actions.push_back(m_back);
+    for (QWidget* action : actions)
+        action->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    return hbox({grow(card(evenRow({m_sums.begin(), m_sums.end()})), 5),
+                 grow(evenRow(actions), int(actions.size()))});
+}
+
+void DocumentList::opened()
+{
+    search();
+    m_from->setFocus();
+}
+
+void DocumentList::chooseRow(int index)
+{
+    openDocument(index);
+    search();
+    m_list->select(qMin(index, m_list->model()->rowCount() - 1));
+}
+
+void DocumentList::search()
+{
+    m_summary = load();
+    m_list->setPlaceholder(dates().isValid() ? "No hay resultados entre esas fechas"
+                                             : "Indique la primera y la última fecha que desea consultar");
+    showSummary();
+}
+
+void DocumentList::showSummary()
+{
+    for (size_t position = 0; position < m_sums.size(); ++position)
+        m_sums[position]->setText(m_summary.sums[position].toString());
+    m_notice->setText(m_summary.notice);
+    m_notice->setVisible(!m_summary.notice.isEmpty());
+    m_remarks->setText(m_summary.remarks.join(Separator));
+    m_remarks->setVisible(!m_summary.remarks.isEmpty());
+    m_print->setEnabled(m_summary.printable);
+}
+
+ReportData DocumentList::reportData(const DateRange& range, const QStringList& filters, ReportRows rows) const
+{
+    const QString period = range.isValid()
+                               ? "Desde el " + formatDate(range.from) + " hasta el " + formatDate(range.to)
+                               : "Todas las fechas";
+    ReportData data{.values = {{"FILTERS", (QStringList{period} + filters).join(Separator)},
+                               {"NOTICE", m_summary.notice},
+                               {"REMARKS", m_summary.remarks.join(u'\n')}},
+                    .rows = std::move(rows)};
+    for (size_t position = 0; position < m_sums.size(); ++position)
+        data.addFigure(m_setup.sumCaptions[position], m_summary.sums[position].toString());
+    return data;
+}
+
+} // namespace tarvelo

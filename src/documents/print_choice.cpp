@@ -9,6 +9,7 @@ namespace {
 const Option<PrintChoice> Detalle{{"&Detalle", "list-ul"}, PrintChoice::Detalle};
 const Option<PrintChoice> Totales{{"&Totales", "calendar-week"}, PrintChoice::Totales};
 const Option<PrintChoice> Tickets{{"T&ickets", "receipt"}, PrintChoice::Tickets};
+const Option<PrintChoice> Resumen{{"&Resumen", "receipt-cutoff"}, PrintChoice::Resumen};
 
 PanelText printPanel(const QString& name)
 {
@@ -25,6 +26,11 @@ std::optional<PrintChoice> frmimp(QWidget* parent)
 std::optional<PrintChoice> frmimptik(QWidget* parent)
 {
     return choose<PrintChoice>(parent, printPanel("frmimptik"), {Detalle, Totales, Tickets});
+}
+
+std::optional<PrintChoice> frmimpv(QWidget* parent)
+{
+    return choose<PrintChoice>(parent, printPanel("frmimpv"), {Detalle, Totales, Resumen});
 }
 
 ReportValues splitValues(QDate fecha, const VatSplit& amounts)

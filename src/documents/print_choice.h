@@ -11,12 +11,14 @@ class QWidget;
 
 namespace tarvelo {
 
-enum class PrintChoice { Detalle, Totales, Tickets };
+enum class PrintChoice { Detalle, Totales, Tickets, Resumen };
 
 /// "Detalle" or "Totales"; nothing when it is closed without a choice.
 std::optional<PrintChoice> frmimp(QWidget* parent);
 /// The same, and "Tickets".
 std::optional<PrintChoice> frmimptik(QWidget* parent);
+/// "Detalle", "Totales" or "Resumen".
+std::optional<PrintChoice> frmimpv(QWidget* parent);
 
 /// FECHA, BASE, IVA and TOTAL of one printed row.
 ReportValues splitValues(QDate fecha, const VatSplit& amounts);

@@ -103,6 +103,16 @@ ArticleFilter ArticleFilters::filter(const QString& text) const
     return filter;
 }
 
+QStringList ArticleFilters::description() const
+{
+    QStringList texts;
+    for (const auto& [list, caption, box] : m_entries) {
+        if (applies(list) && box->currentIndex() >= 0 && box->key() != anyKey(list))
+            texts << QString("%1 : %2").arg(Captions[list], box->currentText());
+    }
+    return texts;
+}
+
 void ArticleFilters::fill(const Entry& entry)
 {
     const int any = anyKey(entry.list);

@@ -50,6 +50,8 @@ public:
 
     /// The kind, the chosen entries that apply, and `text` as the mode reads it.
     ArticleFilter filter(const QString& text = {}) const;
+    /// The lists that narrow the search, as a print states them: "COLOR : NEGRO".
+    QStringList description() const;
 
 Q_SIGNALS:
     /// The user chose an entry, which has become its list's tooltip.

@@ -12,6 +12,7 @@ void makeSampleShop(const Installation& installation, const QString& password, Q
     Transaction transaction(store);
     addMasters(sample);
     addArticles(sample);
+    addPurchases(sample);
     transaction.commit();
 }
 

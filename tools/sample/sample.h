@@ -31,5 +31,6 @@ struct Sample {
 
 void addMasters(Sample& sample);
 void addArticles(Sample& sample);
+void addPurchases(Sample& sample);
 
 } // namespace tarvelo

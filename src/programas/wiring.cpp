@@ -5,6 +5,7 @@
 #include "masters/frmivas.h"
 #include "masters/frmproveedor.h"
 #include "masters/name_screens.h"
+#include "masters/size_screens.h"
 #include "masters/supplier_prints.h"
 #include "shell/contacts.h"
 #include "shell/screens.h"
@@ -69,6 +70,8 @@ Destinations wireScreens(Context& context)
            [&](QWidget* parent, SetupMode mode) { editTillSettings(context, parent, mode); });
     to.add(Impresoras, [&](QWidget* parent, SetupMode mode) { editPrinters(context, parent, mode); });
     to.add(Existencias, [&](QWidget* parent, SetupMode mode) { editMinimumStock(context, parent, mode); });
+    to.add(Numeracion, [&](QWidget* parent, SetupMode mode) { editFootwearSizes(context, parent, mode); });
+    to.add(Tallaje, [&](QWidget* parent, SetupMode mode) { editTextileSizes(context, parent, mode); });
     to.add(Precios, [&](QWidget* parent) { editPriceTier(context, parent); });
     to.add(Backup, [&](QWidget* parent) { editBackup(context, parent); });
     to.add(Limpiar, [&](QWidget* parent) { cleanUpStock(context, parent); });

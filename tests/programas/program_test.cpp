@@ -122,6 +122,43 @@ TEST_F(Program, OnlyTheMainWorkstationPacksAndCopies)
     EXPECT_EQ(sql("SELECT USUARIO FROM CONTENEDOR"), "");
 }
 
+TEST_F(Program, FirstRunWalksANewShopThroughItsNineSteps)
+{
+    desktop.firstRun = true;
+    start();
+    logIn();
+    const std::array<QString, 2> steps[] = {
+        {"CONFIGURE LOS DATOS DE LA EMPRESA", "frmempresa"},
+        {"CONFIGURE LOS DATOS DEL EMPLEADO", "frmempleados"},
+        {"CONFIGURE LAS VENTAS", "frmconftpv"},
+        {"CONFIGURE LAS IMPRESORAS", "frmimpresoras"},
+        {"CONFIGURE LA NUMERACION DEL CALZADO", "frmnum"},
+        {"CONFIGURE EL TALLAJE DEL TEXTIL", "frmtal"},
+        {"CONFIGURE LAS EXISTENCIAS MINIMAS DEL INVENTARIO", "frmexistencias"},
+        {"CONFIGURE LAS ETIQUETAS DEL INVENTARIO", "frmetiquetasc"},
+        {"CONFIGURE EL DIRECTORIO DEL BACKUP", "frmbackup"},
+    };
+    for (const auto& [message, screen] : steps) {
+        EXPECT_EQ(user.message(), information(message, 4000ms));
+        user.wait(4000ms);
+        if (screen == "frmnum" || screen == "frmtal")
+            user.acknowledge();
+        ASSERT_EQ(user.screen(), screen);
+        if (screen == "frmetiquetasc") {
+            user.press("TEXTIL");
+            user.press("CANCELAR");
+        }
+        user.press(user.isEnabled("VOLVER") ? "VOLVER" : "CANCELAR");
+    }
+    sql("CREATE TRIGGER LIBRES.broken BEFORE UPDATE ON CONTENEDOR BEGIN SELECT RAISE(ABORT, 'disco averiado'); END");
+    user.acknowledge();
+    EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+
+    user.press("CAMBIO DE USUARIO");
+    logIn();
+    EXPECT_EQ(user.screen(), "frmprincipal");
+}
+
 TEST_F(Program, FirstRunSkipsWhatTheUserHasNoRightToAndTakesOverAsMainWorkstation)
 {
     sql("UPDATE USUARIOS SET PER26 = 0, PER2 = 0, PER53 = 0, PER49 = 0, PER51 = 0, PER52 = 0, PER46 = 0, PER54 = 0");

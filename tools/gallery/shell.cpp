@@ -42,6 +42,13 @@ void tourShell(Gallery& gallery)
         user.closeAll();
     }
 
+    for (const Destination sizes : {Numeracion, Tallaje}) {
+        gallery.go(sizes, SetupMode::FirstRun);
+        user.acknowledge();
+        gallery.shoot();
+        user.press("CANCELAR");
+    }
+
     gallery.go(Limpiar);
     user.press("COMPLEMENT.");
     gallery.shoot();

@@ -1,0 +1,31 @@
+#include "masters/size_tables.h"
+
+#include "core/size_model.h"
+#include "data/settings.h"
+
+namespace tarvelo {
+
+SizeTable readSizeTable(Store& store, Kind kind, Gender gender)
+{
+    return {sizeLabels(store, kind, gender),
+            kind == Kind::Calzado ? usSizeLabels(store, gender) : QStringList()};
+}
+
+void saveSizeTable(Store& store, Kind kind, Gender gender, const SizeTable& read, const SizeTable& edited)
+{
+    if (edited == read)
+        return;
+    Fields fields;
+    for (const auto& [prefix, labels] : {std::pair{"A", edited.labels}, {"B", edited.usLabels}}) {
+        // A label with a leading blank would never match the label of a line, and its stock would never move.
+        for (qsizetype slot = 0; slot < labels.size(); ++slot)
+            fields.push_back({prefix + QString::number(slot + 1), labels[slot].trimmed()});
+    }
+    Transaction transaction(store);
+    if (readSizeTable(store, kind, gender) != read)
+        throw Failure("Otro puesto ha modificado estos datos, sus cambios no se han guardado");
+    store.update(SizeModel::of(kind, gender).table(), fields);
+    transaction.commit();
+}
+
+} // namespace tarvelo

@@ -48,14 +48,22 @@ Fields fieldsOf(const Article& article)
                   {"FOTO", article.foto},
                   {"PVENTA", priceModeWord(article.pventa)},
                   {"ESIST", article.esist}};
-    const SizeModel& sizes = article.sizes();
-    for (int slot = 0; slot < sizes.slotCount(); ++slot)
-        fields.push_back({sizes.stockColumn(slot), article.stock.at(size_t(slot))});
-    for (int band = 0; band < sizes.bandCount(); ++band) {
-        for (const PriceField field : AllPriceFields)
-            fields.push_back({sizes.priceColumn(band, field), article.prices.at(size_t(band))[field]});
+    for (const SizeModel* sizes : SizeModel::allOf(article.key.kind)) {
+        const bool own = sizes == &article.sizes();
+        for (int slot = 0; slot < sizes->slotCount(); ++slot)
+            fields.push_back({sizes->stockColumn(slot), own ? article.stock.at(size_t(slot)) : 0});
+        for (int band = 0; band < sizes->bandCount(); ++band) {
+            const PriceSet prices = own ? article.prices.at(size_t(band)) : PriceSet();
+            for (const PriceField field : AllPriceFields)
+                fields.push_back({sizes->priceColumn(band, field), prices[field]});
+        }
     }
     return fields;
+}
+
+void update(Store& store, ArticleKey key, const Fields& fields)
+{
+    store.update(articleTable(key.kind), fields, articleCodeColumn(key.kind) + " = ?", {key.code});
 }
 
 } // namespace
@@ -92,10 +100,19 @@ ArticleKey insertArticle(Store& store, const Article& article)
     const Kind kind = article.key.kind;
     Transaction transaction(store);
     const ArticleKey key{kind, ArticleCode(store.insert(articleTable(kind), fieldsOf(article)))};
-    store.update(articleTable(kind), {{"COD_BARRAS", storedBarcode(key, article.genero)}},
-                 articleCodeColumn(kind) + " = ?", {key.code});
+    update(store, key, {{"COD_BARRAS", storedBarcode(key, article.genero)}});
     transaction.commit();
     return key;
+}
+
+void updateArticle(Store& store, const Article& article)
+{
+    update(store, article.key, fieldsOf(article));
+}
+
+void deleteArticle(Store& store, ArticleKey key)
+{
+    update(store, key, {{"DELETED", true}});
 }
 
 } // namespace tarvelo

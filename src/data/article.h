@@ -58,4 +58,11 @@ std::optional<Article> readArticle(Store& store, ArticleKey key);
 /// Stores a new article under a code that its kind has never given, with the barcode of that code.
 ArticleKey insertArticle(Store& store, const Article& article);
 
+/// Writes the article over its stored row, with a 0 in every column of the other genders. The barcode
+/// stays as it is. Read the article in the same Transaction, or what others wrote meanwhile is lost.
+void updateArticle(Store& store, const Article& article);
+
+/// Document lines keep the code of a deleted article.
+void deleteArticle(Store& store, ArticleKey key);
+
 } // namespace tarvelo

@@ -9,22 +9,13 @@ namespace tarvelo {
 namespace {
 
 const Face FreeLine{"&NUEVO", "plus-lg"};
-const Face Fisico{"C. &FISICO", "hash", "CODIGO FISICO"};
 
 Face descripcionFace(Host host)
 {
-    return {"&DESCRIPCION", "card-text", host == Host::Transfer ? "MARCA/DESCRIPCION" : "DESCRIPCION"};
-}
-
-Table<ArticleRow>* resultList()
-{
-    return new Table<ArticleRow>("Productos", {{"C.Físico", &ArticleRow::codFisic, 76},
-                                               {"Descripción", &ArticleRow::descrip, -5},
-                                               {"Familia", &ArticleRow::family, -3},
-                                               {"Marca", &ArticleRow::brand, -3},
-                                               {"Genero", &ArticleRow::genero, 88},
-                                               {"Temporada", &ArticleRow::season, 92},
-                                               {"Color", &ArticleRow::colour, -3}});
+    Face face = faces::Descripcion;
+    if (host == Host::Transfer)
+        face.tooltip = "MARCA/DESCRIPCION";
+    return face;
 }
 
 void setDown(Button* button, bool down, bool enabled = true)
@@ -42,10 +33,11 @@ PickingPanel::PickingPanel(Screen& screen, Store& store, Host host, CommandBox* 
                                               button(faces::Complementos,
                                                      [this] { chooseKind(Kind::Complementos); })},
       m_nuevo(button(FreeLine, [this] { addFreeLine(); })),
-      m_fisico(button(Fisico, [this] { chooseMode(SearchMode::CodigoFisico); })),
+      m_fisico(button(faces::Fisico, [this] { chooseMode(SearchMode::CodigoFisico); })),
       m_descripcion(button(descripcionFace(host), [this] { chooseMode(SearchMode::Descripcion); })),
       m_sizes(new SizeList), m_sizeField(inlineField("NUMERO :", m_sizes)),
-      m_filters(new ArticleFilters(store, {.unisexBeforeTodos = true})), m_results(resultList())
+      m_filters(new ArticleFilters(store, {.unisexBeforeTodos = true})),
+      m_results(new ArticleList(ArticleList::Narrow))
 {
     for (Button* latching : {m_kindButtons[0], m_kindButtons[1], m_kindButtons[2], m_fisico, m_descripcion})
         latching->setCheckable(true);
@@ -149,8 +141,7 @@ void PickingPanel::ocultar()
 
 void PickingPanel::limpiarc()
 {
-    m_results->setRows({});
-    m_results->setPlaceholder("Escriba el dato a buscar o elija un filtro");
+    m_results->awaitSearch();
     m_sizes->clear();
     Q_EMIT searchReset();
 }
@@ -199,9 +190,9 @@ void PickingPanel::buscar()
     limpiarc();
     m_size.clear();
     if (m_kind)
-        m_results->setRows(searchArticles(m_store, m_filters->filter(m_searchBox->value())));
-    m_results->setPlaceholder(m_kind ? "Ningún producto coincide con la búsqueda"
-                                     : "Elija primero CALZADO, TEXTIL o COMPLEMENT.");
+        m_results->search(m_store, m_filters->filter(m_searchBox->value()));
+    else
+        m_results->setPlaceholder("Elija primero CALZADO, TEXTIL o COMPLEMENT.");
     if (m_results->rows().size() != 1)
         return;
     if (const std::optional<Article> article = readArticle(m_store, m_results->at(0).key))
@@ -258,8 +249,7 @@ void PickingPanel::accept(const Pick& pick)
 
 void PickingPanel::refuse(Kind kind)
 {
-    m_results->setRows({});
-    m_results->setPlaceholder("Escriba el dato a buscar o elija un filtro");
+    m_results->awaitSearch();
     m_sizes->clear();
     m_size.clear();
     if (m_host == Host::Sale || kind == Kind::Complementos)

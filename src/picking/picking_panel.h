@@ -2,8 +2,8 @@
 
 #include "picking/line_routine.h"
 #include "ui/article_filters.h"
+#include "ui/article_list.h"
 #include "ui/command_box.h"
-#include "ui/grid.h"
 #include "ui/screen.h"
 
 namespace tarvelo {
@@ -110,7 +110,7 @@ private:
     SizeList* m_sizes;
     QWidget* m_sizeField;
     ArticleFilters* m_filters;
-    Table<ArticleRow>* m_results;
+    ArticleList* m_results;
 };
 
 } // namespace tarvelo

@@ -1,5 +1,6 @@
 #include "programas/wiring.h"
 
+#include "articles/article_screen.h"
 #include "labels/label_setup.h"
 #include "masters/frmbanco.h"
 #include "masters/frmivas.h"
@@ -45,6 +46,9 @@ Destinations wireScreens(Context& context)
            [&](QWidget* parent) { maintainFamilies(context, parent, Kind::Complementos); });
 
     // Articles
+    to.add(Calzado, [&](QWidget* parent) { maintainArticles(context, parent, Kind::Calzado); });
+    to.add(Textil, [&](QWidget* parent) { maintainArticles(context, parent, Kind::Textil); });
+    to.add(Complementos, [&](QWidget* parent) { maintainArticles(context, parent, Kind::Complementos); });
 
     // Labels and inventory
     const auto labelSetup = [&context](Kind kind) {

@@ -1,7 +1,6 @@
 #include "ui/focus.h"
 
 #include <QFocusEvent>
-#include <QWidget>
 
 namespace tarvelo {
 namespace {
@@ -32,6 +31,12 @@ private:
 void whenEntered(QWidget* control, std::function<void()> action)
 {
     control->installEventFilter(new EntryWatcher(control, std::move(action)));
+}
+
+void setTabChain(const QWidgetList& controls)
+{
+    for (qsizetype next = 1; next < controls.size(); ++next)
+        QWidget::setTabOrder(controls[next - 1], controls[next]);
 }
 
 } // namespace tarvelo

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <functional>
+#include <QWidget>
 
-class QWidget;
+#include <functional>
 
 namespace tarvelo {
 
 /// Runs `action` each time that the user clicks or tabs into the control. A focus that the program
 /// moves, or that comes back from another window, does not count.
 void whenEntered(QWidget* control, std::function<void()> action);
+
+/// Makes Tab visit the controls in this order. They must already stand in one window.
+void setTabChain(const QWidgetList& controls);
 
 } // namespace tarvelo

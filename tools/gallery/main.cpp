@@ -6,6 +6,7 @@ int main(int argc, char** argv)
 {
     using namespace tarvelo;
     const std::map<QString, void (*)(Gallery&)> tours{
+        {"articles", tourArticles},
         {"labels", tourLabels},
         {"shell", tourShell},
     };

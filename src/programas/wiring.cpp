@@ -8,6 +8,7 @@
 #include "masters/name_screens.h"
 #include "masters/size_screens.h"
 #include "masters/supplier_prints.h"
+#include "purchases/frmcompra.h"
 #include "shell/contacts.h"
 #include "shell/screens.h"
 #include "staff/employee_list.h"
@@ -62,6 +63,7 @@ Destinations wireScreens(Context& context)
     // Sales
 
     // Purchases
+    to.add(Compra, [&](QWidget* parent) { maintainPurchases(context, parent); });
 
     // Transfers
 

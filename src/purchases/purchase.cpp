@@ -35,6 +35,12 @@ bool Purchase::hasPendingLines() const
     return std::ranges::any_of(lines, &PurchaseLine::isPending);
 }
 
+std::optional<size_t> Purchase::positionOf(PurchaseLineKey key) const
+{
+    const auto line = std::ranges::find(lines, key, &PurchaseLine::key);
+    return line == lines.end() ? std::nullopt : std::optional(size_t(line - lines.begin()));
+}
+
 size_t Purchase::addUnit(const Pick& pick, QDate today)
 {
     const auto same = std::ranges::find_if(lines, [&](const PurchaseLine& line) {

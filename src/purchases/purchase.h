@@ -87,6 +87,8 @@ struct Purchase {
     bool isInvoiced() const { return !numFact.isEmpty() && numFact != NoInvoice; }
     bool isPaidByTransfer() const { return forpag == "TRANSFERENCIA" || forpag == "TRANSFERIR"; }
     bool hasPendingLines() const;
+    /// Where a stored line is among the lines.
+    std::optional<size_t> positionOf(PurchaseLineKey key) const;
 
     /// An article's cost, which includes VAT, as a line holds it.
     Money calculosc(Money cost) const { return cost.netOf(iva); }

@@ -8,6 +8,7 @@ int main(int argc, char** argv)
     const std::map<QString, void (*)(Gallery&)> tours{
         {"articles", tourArticles},
         {"labels", tourLabels},
+        {"purchases", tourPurchases},
         {"shell", tourShell},
     };
     useOffscreenDisplay([](const QString& warning) { qFatal("Qt warns: %s", qPrintable(warning)); });

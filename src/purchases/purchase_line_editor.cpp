@@ -1,0 +1,58 @@
+#include "purchases/purchase_line_editor.h"
+
+#include "ui/layout.h"
+#include "ui/messages.h"
+
+namespace tarvelo {
+
+PurchaseLineEditor::PurchaseLineEditor()
+{
+    for (QLineEdit* box : std::array<QLineEdit*, 2>{m_size, m_total}) {
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+    }
+    QHBoxLayout* figures =
+        hbox({grow(field("Coste", m_cost), 3), field("U", m_units), field("%Dto", m_discount),
+              grow(field("Total", m_total), 3), m_aceptar, m_cancelar});
+    for (Button* button : {m_aceptar, m_cancelar})
+        figures->setAlignment(button, Qt::AlignBottom);
+    setLayout(
+        vbox({card(vbox({hbox({grow(field("Descripción", m_descrip)), field("T/N", m_size)}), figures}))}));
+
+    connect(m_descrip, &QLineEdit::textEdited, this, [this] { m_line.descrip = m_descrip->value(); });
+    for (QLineEdit* box : std::array<QLineEdit*, 3>{m_cost, m_units, m_discount})
+        connect(box, &QLineEdit::textEdited, this, &PurchaseLineEditor::calcu);
+    for (QLineEdit* box : std::array<QLineEdit*, 4>{m_descrip, m_cost, m_units, m_discount})
+        connect(box, &QLineEdit::returnPressed, this, &PurchaseLineEditor::focusNextChild);
+}
+
+void PurchaseLineEditor::edit(const PurchaseLine& line)
+{
+    m_line = line;
+    m_descrip->setValue(line.descrip);
+    m_size->setValue(line.numtall);
+    m_cost->setValue(line.precio);
+    m_units->setValue(line.unid);
+    m_discount->setValue(line.dto);
+    m_total->setValue(line.total());
+    show();
+    m_descrip->setFocus();
+}
+
+void PurchaseLineEditor::calcu()
+{
+    const bool excessive = m_discount->value() > 100_pct;
+    if (excessive)
+        inform(this, "El % Descuento del Producto no puede superar el 100%");
+    if (excessive || m_cost->value().isZero()) {
+        m_discount->setValue({});
+        if (window()->focusWidget() == m_discount)
+            m_discount->selectAll();
+    }
+    m_line.precio = m_cost->value();
+    m_line.unid = m_units->value();
+    m_line.dto = m_discount->value();
+    m_total->setValue(m_line.total());
+}
+
+} // namespace tarvelo

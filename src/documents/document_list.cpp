@@ -6,7 +6,6 @@ namespace tarvelo {
 namespace {
 
 constexpr int DateWidth = 184;
-const QString Separator = "   ·   ";
 
 } // namespace
 
@@ -24,8 +23,9 @@ void DocumentList::arrange(Grid* list, const Extras& extras)
 {
     m_list = list;
     on(list, &Grid::chosen, [this](int index) { chooseRow(index); });
-    QVBoxLayout* body =
-        vbox({filterCard(extras.filters), grow(list), m_notice, m_remarks, bottomRow(extras.buttons)});
+    std::vector<QWidget*> buttons = extras.buttons;
+    buttons.insert(buttons.end(), {m_print, m_back});
+    QVBoxLayout* body = vbox({filterCard(extras.filters), grow(list), summaryCard(), evenRow(buttons)});
     if (extras.bar)
         body->insertWidget(1, extras.bar);
     setBody(body);
@@ -49,17 +49,16 @@ QWidget* DocumentList::filterCard(const std::vector<Cell>& filters)
     return card(hbox(cells, theme::Margin));
 }
 
-QLayout* DocumentList::bottomRow(const std::vector<QWidget*>& buttons)
+QWidget* DocumentList::summaryCard()
 {
-    for (const QString& caption : m_setup.sumCaptions)
+    m_warnings->setWordWrap(true);
+    std::vector<Cell> cells{grow(m_warnings)};
+    for (const QString& caption : m_setup.sumCaptions) {
         m_sums.push_back(new Readout(caption, Readout::Figure));
-    std::vector<QWidget*> actions{m_print};
-    actions.insert(actions.end(), buttons.begin(), buttons.end());
-    actions.push_back(m_back);
-    for (QWidget* action : actions)
-        action->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    return hbox({grow(card(evenRow({m_sums.begin(), m_sums.end()})), 5),
-                 grow(evenRow(actions), int(actions.size()))});
+        m_sums.back()->setMinimumWidth(3 * theme::TouchSize);
+        cells.emplace_back(m_sums.back());
+    }
+    return card(hbox(cells, theme::Margin));
 }
 
 void DocumentList::opened()
@@ -87,10 +86,7 @@ void DocumentList::showSummary()
 {
     for (size_t position = 0; position < m_sums.size(); ++position)
         m_sums[position]->setText(m_summary.sums[position].toString());
-    m_notice->setText(m_summary.notice);
-    m_notice->setVisible(!m_summary.notice.isEmpty());
-    m_remarks->setText(m_summary.remarks.join(Separator));
-    m_remarks->setVisible(!m_summary.remarks.isEmpty());
+    m_warnings->setText((m_summary.notice + u'\n' + m_summary.remarks.join(u'\n')).trimmed());
     m_print->setEnabled(m_summary.printable);
 }
 
@@ -99,7 +95,7 @@ ReportData DocumentList::reportData(const DateRange& range, const QStringList& f
     const QString period = range.isValid()
                                ? "Desde el " + formatDate(range.from) + " hasta el " + formatDate(range.to)
                                : "Todas las fechas";
-    ReportData data{.values = {{"FILTERS", (QStringList{period} + filters).join(Separator)},
+    ReportData data{.values = {{"FILTERS", (QStringList{period} + filters).join("  ·  ")},
                                {"NOTICE", m_summary.notice},
                                {"REMARKS", m_summary.remarks.join(u'\n')}},
                     .rows = std::move(rows)};

@@ -26,7 +26,7 @@ protected:
         std::vector<Cell> filters;
         /// Between the filters and the rows.
         QWidget* bar = nullptr;
-        /// Between the print button and the one that leaves.
+        /// Before the print button.
         std::vector<QWidget*> buttons;
     };
 
@@ -68,7 +68,7 @@ protected:
 
 private:
     QWidget* filterCard(const std::vector<Cell>& filters);
-    QLayout* bottomRow(const std::vector<QWidget*>& buttons);
+    QWidget* summaryCard();
     void showSummary();
 
     Context& m_context;
@@ -78,8 +78,7 @@ private:
     DateField* m_from = new DateField(m_context, "CALENDARIO");
     DateField* m_to = new DateField(m_context, "CALENDARIO");
     Grid* m_list = nullptr;
-    QLabel* m_notice = label({}, Look::Notice);
-    QLabel* m_remarks = label({}, Look::Notice);
+    QLabel* m_warnings = label({}, Look::Notice);
     std::vector<Readout*> m_sums;
     Button* m_print = button(m_setup.print, [this] { print(); })->setMain();
     Button* m_back = escapeButton(m_setup.back, [this] { leave(); });

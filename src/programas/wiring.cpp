@@ -9,6 +9,7 @@
 #include "masters/size_screens.h"
 #include "masters/supplier_prints.h"
 #include "purchases/frmcompra.h"
+#include "purchases/invoice_lists.h"
 #include "shell/contacts.h"
 #include "shell/screens.h"
 #include "staff/employee_list.h"
@@ -64,6 +65,8 @@ Destinations wireScreens(Context& context)
 
     // Purchases
     to.add(Compra, [&](QWidget* parent) { maintainPurchases(context, parent); });
+    to.add(Pagos, [&](QWidget* parent) { showPayables(context, parent); });
+    to.add(ListadoFacturas, [&](QWidget* parent) { showSupplierInvoices(context, parent); });
 
     // Transfers
 

@@ -61,9 +61,10 @@ public:
     {
         const bool selected = option.state & QStyle::State_Selected;
         const QRect cell = option.rect;
-        painter->fillRect(cell, m_grid->isRed(index.row()) ? theme::Removed
-                                : selected                 ? theme::Selection
-                                                           : theme::Card);
+        painter->fillRect(cell, m_grid->isRed(index.row())      ? theme::Removed
+                                : m_grid->isYellow(index.row()) ? theme::Picked
+                                : selected                      ? theme::Selection
+                                                                : theme::Card);
         painter->fillRect(cell.adjusted(0, cell.height() - 1, 0, 0), theme::Ground);
         // The bar marks the selection also on a red row.
         if (selected && index.column() == 0)

@@ -46,6 +46,7 @@ protected:
     void showRows(int count);
     virtual QString cellText(int index, int column) const = 0;
     virtual bool isRed(int index) const = 0;
+    virtual bool isYellow(int index) const = 0;
 
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -111,6 +112,7 @@ public:
 
     /// Which rows show red, as lines marked for removal do.
     void setRed(std::function<bool(const Row&)> isRed) { m_isRed = std::move(isRed); }
+    void setYellow(std::function<bool(const Row&)> isYellow) { m_isYellow = std::move(isYellow); }
 
 protected:
     QString cellText(int index, int column) const override
@@ -118,6 +120,7 @@ protected:
         return m_columns[size_t(column)].cell(m_rows[size_t(index)]);
     }
     bool isRed(int index) const override { return m_isRed && m_isRed(m_rows[size_t(index)]); }
+    bool isYellow(int index) const override { return m_isYellow && m_isYellow(m_rows[size_t(index)]); }
 
 private:
     static QString shown(const QString& text) { return text; }
@@ -134,6 +137,7 @@ private:
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
     std::function<bool(const Row&)> m_isRed;
+    std::function<bool(const Row&)> m_isYellow;
 };
 
 } // namespace tarvelo

@@ -32,6 +32,13 @@ Qt::WindowFlags flagsOf(Screen::Frame frame)
     return Qt::Dialog | Qt::FramelessWindowHint;
 }
 
+/// The character typed, in capitals; null with Alt or Control.
+QChar bareKeyOf(const QKeyEvent& event)
+{
+    const bool bare = !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    return bare && event.text().size() == 1 ? event.text().front().toUpper() : QChar();
+}
+
 QRect keptWithin(QRect area, const QRect& bounds)
 {
     area.moveLeft(qMax(bounds.left(), qMin(area.left(), bounds.right() + 1 - area.width())));
@@ -63,7 +70,7 @@ Screen::Screen(QWidget* parent, const QString& name, const QString& heading, Fra
         layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // One shortcut per key, not per button: Qt fires neither of two equal shortcuts.
-    for (const QChar key : QStringView(u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ0123456789")) {
+    for (const QChar key : QStringView(u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ0123456789+")) {
         auto* shortcut = new QShortcut(QKeyCombination(Qt::AltModifier, Qt::Key(key.unicode())), this);
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, [this, key] { pressHotKey(key); });
@@ -162,6 +169,12 @@ Button* Screen::escapeButton(const Face& face, std::function<void()> action, But
     return m_escapeButton;
 }
 
+void Screen::takeHotKeysIn(QWidget* control)
+{
+    m_hotKeyControls << control;
+    control->installEventFilter(this);
+}
+
 bool Screen::require(bool met, QWidget* control, const QString& message, Timeout timeout)
 {
     if (!met) {
@@ -190,6 +203,11 @@ bool Screen::eventFilter(QObject* watched, QEvent* event)
     const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
     if (moved && isVisible() && watched == rootWindow())
         place();
+    if (event->type() == QEvent::KeyPress && m_hotKeyControls.contains(watched)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && pressHotKey(bareKeyOf(*key)))
+            return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -197,15 +215,12 @@ void Screen::keyPressEvent(QKeyEvent* event)
 {
     const QWidget* focus = focusWidget();
     const bool typing = focus && focus != this && !qobject_cast<const QAbstractButton*>(focus);
-    const bool bare = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
     if (event->isAutoRepeat())
         return;
     if (event->key() == Qt::Key_Escape)
         reject();
-    else if (bare && !typing && event->text().size() == 1)
-        event->setAccepted(pressHotKey(event->text().front().toUpper()));
     else
-        event->ignore();
+        event->setAccepted(!typing && pressHotKey(bareKeyOf(*event)));
 }
 
 void Screen::paintEvent(QPaintEvent*)

@@ -56,6 +56,8 @@ protected:
     Button* escapeButton(const Face& face = faces::Volver, std::function<void()> action = {},
                          Button::Shape shape = Button::Tile);
     void setEscapeButton(Button* button) { m_escapeButton = button; }
+    /// Lets a bare letter press its button also from this number box or list, which has no use for letters.
+    void takeHotKeysIn(QWidget* control);
 
     /// connect() for what the user sets off: `action` runs through attempt(). It takes all of the
     /// signal's arguments, or none.
@@ -92,6 +94,7 @@ private:
     QHBoxLayout* m_header = nullptr;
     QPointer<Button> m_escapeButton;
     QPointer<QWidget> m_anchor;
+    QList<QObject*> m_hotKeyControls;
     bool m_opened = false;
 };
 

@@ -1,0 +1,62 @@
+#include "pos/sale.h"
+
+namespace tarvelo {
+namespace {
+
+Line voucherLine(Money amount, QDate date)
+{
+    return {.fecha = date, .descrip = "VALE DESCUENTO", .precio = amount, .prefin = amount};
+}
+
+} // namespace
+
+Payment Payment::inCash(Money given, Money due)
+{
+    return {PaymentWay::Contado, given, std::max(given - due, Money())};
+}
+
+Money Payment::missing(Money due) const
+{
+    return std::max(due - entregado, Money());
+}
+
+QString Sale::estado() const
+{
+    return cobrado ? "COBRADO" : "PENDIENTE";
+}
+
+void Sale::calculos()
+{
+    base = sumOf(lines, &Line::prefin);
+    des = base - sumOf(lines, &Line::precio);
+    pendiente = total() - pagado;
+}
+
+void Sale::collect(const Payment& payment)
+{
+    // Collecting nothing more must not replace the record of how the sale was paid.
+    if (!cobrado || !pendiente.isZero()) {
+        fpago = payment.way == PaymentWay::Tarjeta ? "TARJETA" : "CONTADO";
+        entregado = payment.entregado;
+        devuelto = payment.devuelto;
+    }
+    if (payment.way == PaymentWay::Vale) {
+        lines.push_back(voucherLine(-pendiente, fecha));
+        calculos();
+    }
+    pagado += std::exchange(pendiente, {});
+    cobrado = true;
+    for (Line& line : lines) {
+        if (!std::exchange(line.pago, true))
+            line.tipPago = fpago;
+    }
+}
+
+void Sale::sellVoucher(Money amount, PaymentWay way)
+{
+    lines.push_back(voucherLine(amount, fecha));
+    calculos();
+    collect({way});
+}
+
+} // namespace tarvelo

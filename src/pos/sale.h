@@ -1,0 +1,59 @@
+#pragma once
+
+#include "stock/line.h"
+
+namespace tarvelo {
+
+/// Only a refund can be settled with a voucher.
+enum class PaymentWay { Contado, Tarjeta, Vale };
+
+struct Payment {
+    PaymentWay way = PaymentWay::Contado;
+    Money entregado;
+    /// The change.
+    Money devuelto;
+
+    /// Cash handed over for an amount due; with too little there is no change.
+    static Payment inCash(Money given, Money due);
+    /// What is still to be handed over.
+    Money missing(Money due) const;
+};
+
+/// A ticket: its header and its lines.
+struct Sale {
+    /// 0 until the first save.
+    SaleNumber number;
+    /// When the sale was started.
+    QDate fecha;
+    QString hora;
+    EmployeeCode employee;
+    Percent iva;
+    /// Before the discounts, VAT included.
+    Money base;
+    Money des;
+    Money pagado;
+    Money pendiente;
+    bool cobrado = false;
+    QString fpago = "PENDIENTE";
+    Money entregado;
+    Money devuelto;
+    QString obsreco;
+    /// The total before the ticket listing first rewrote the amounts, if it ever did.
+    std::optional<Money> originalTotal;
+    Lines lines;
+
+    Money total() const { return base - des; }
+    /// "COBRADO" or "PENDIENTE".
+    QString estado() const;
+
+    /// Brings the totals in step with the lines.
+    void calculos();
+    /// Settles all that is pending. A refund given as a voucher adds the voucher's line and counts as cash.
+    void collect(const Payment& payment);
+    /// Adds a voucher that the customer buys, and collects it.
+    void sellVoucher(Money amount, PaymentWay way);
+
+    friend bool operator==(const Sale&, const Sale&) = default;
+};
+
+} // namespace tarvelo

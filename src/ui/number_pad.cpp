@@ -1,0 +1,46 @@
+#include "ui/number_pad.h"
+
+#include "ui/button.h"
+#include "ui/layout.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace tarvelo {
+namespace {
+
+constexpr QSize KeySize(72, 56);
+
+void type(QLineEdit* fallback, int key, const QString& text)
+{
+    auto* box = qobject_cast<QLineEdit*>(fallback->window()->focusWidget());
+    if (!box) {
+        box = fallback;
+        box->setFocus();
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(box, &press);
+}
+
+Button* padKey(QLineEdit* fallback, const Face& face, int key)
+{
+    auto* button = new Button(face, Button::Key);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setMinimumSize(KeySize);
+    QObject::connect(button, &Button::clicked, fallback, [=] { type(fallback, key, face.caption); });
+    return button;
+}
+
+} // namespace
+
+QWidget* numberPad(QLineEdit* fallback)
+{
+    std::vector<QWidget*> keys;
+    for (const QChar character : QStringView(u"7894561230,"))
+        keys.push_back(padKey(fallback, {character}, character.unicode()));
+    keys.push_back(padKey(fallback, {"", "backspace", "Retroceso"}, Qt::Key_Backspace));
+    return group(evenGrid(keys, 3));
+}
+
+} // namespace tarvelo

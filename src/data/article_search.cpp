@@ -43,6 +43,14 @@ Condition articleCondition(const ArticleFilter& filter)
 
 std::vector<ArticleRow> searchArticles(Store& store, const ArticleFilter& filter)
 {
+    std::vector<ArticleRow> rows;
+    forEachArticle(store, filter, {}, [&rows](ArticleRow article, const Row&) { rows.push_back(std::move(article)); });
+    return rows;
+}
+
+void forEachArticle(Store& store, const ArticleFilter& filter, const QStringList& moreColumns,
+                    const std::function<void(ArticleRow, const Row&)>& visit)
+{
     // The master lists are short: sharing their names among the rows is faster than four joins.
     const auto colourNames = namesByKey(colours(store));
     const auto seasonNames = namesByKey(seasons(store));
@@ -50,19 +58,22 @@ std::vector<ArticleRow> searchArticles(Store& store, const ArticleFilter& filter
     const auto brandNames = namesByKey(brands(store, filter.kind));
 
     const Condition condition = articleCondition(filter);
-    const QString sql =
-        QString("SELECT %1, COD_FISIC, DESCRIP, GENERO, COD_COL, COD_TEM, COD_FAM, COD_MAR FROM %2 a"
-                " WHERE %3 ORDER BY DESCRIP COLLATE SPANISH, %1")
-            .arg(articleCodeColumn(filter.kind), articleTable(filter.kind), condition.sql);
-    return store.rows(sql, condition.values, [&](const Row& row) {
-        return ArticleRow{.key = {filter.kind, ArticleCode(row.integer(0))},
-                          .codFisic = row.text(1),
-                          .descrip = row.text(2),
-                          .genero = row.text(3),
-                          .colour = colourNames.value(row.integer(4)),
-                          .season = seasonNames.value(row.integer(5)),
-                          .family = familyNames.value(row.integer(6)),
-                          .brand = brandNames.value(row.integer(7))};
+    const QString code = articleCodeColumn(filter.kind);
+    const QStringList columns =
+        moreColumns + QStringList{code, "COD_FISIC, DESCRIP, GENERO, COD_COL, COD_TEM, COD_FAM, COD_MAR"};
+    const QString sql = QString("SELECT %1 FROM %2 a WHERE %3 ORDER BY DESCRIP COLLATE SPANISH, %4")
+                            .arg(columns.join(", "), articleTable(filter.kind), condition.sql, code);
+    const int first = int(moreColumns.size());
+    store.forEach(sql, condition.values, [&](const Row& row) {
+        visit({.key = {filter.kind, ArticleCode(row.integer(first))},
+               .codFisic = row.text(first + 1),
+               .descrip = row.text(first + 2),
+               .genero = row.text(first + 3),
+               .colour = colourNames.value(row.integer(first + 4)),
+               .season = seasonNames.value(row.integer(first + 5)),
+               .family = familyNames.value(row.integer(first + 6)),
+               .brand = brandNames.value(row.integer(first + 7))},
+              row);
     });
 }
 

@@ -41,5 +41,8 @@ struct ArticleRow {
 
 /// Ordered by description, then code.
 std::vector<ArticleRow> searchArticles(Store& store, const ArticleFilter& filter);
+/// The same search for a caller that needs more of each article: the Row begins with `moreColumns`.
+void forEachArticle(Store& store, const ArticleFilter& filter, const QStringList& moreColumns,
+                    const std::function<void(ArticleRow, const Row&)>& visit);
 
 } // namespace tarvelo

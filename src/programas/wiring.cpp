@@ -1,6 +1,7 @@
 #include "programas/wiring.h"
 
 #include "articles/article_screen.h"
+#include "inventory/frmlisinv.h"
 #include "labels/label_setup.h"
 #include "masters/frmbanco.h"
 #include "masters/frmivas.h"
@@ -60,6 +61,9 @@ Destinations wireScreens(Context& context)
     to.add(EtiquetasCalzado, labelSetup(Kind::Calzado));
     to.add(EtiquetasTextil, labelSetup(Kind::Textil));
     to.add(EtiquetasComplementos, labelSetup(Kind::Complementos));
+    to.add(ListadoCalzado, [&](QWidget* parent) { listInventory(context, parent, Kind::Calzado); });
+    to.add(ListadoTextil, [&](QWidget* parent) { listInventory(context, parent, Kind::Textil); });
+    to.add(ListadoComplementos, [&](QWidget* parent) { listInventory(context, parent, Kind::Complementos); });
 
     // Sales
 

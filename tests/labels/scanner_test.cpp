@@ -74,4 +74,14 @@ TEST_F(Scanner, ReadsEveryLayoutAtBothResolutions)
     }
 }
 
+TEST_F(Scanner, SmallestLabelKeepsItsBarsTwoDotsWide)
+{
+    const QImage page(printLabel(boots, Label11x19, 203));
+    constexpr int ThroughTheBars = 58;
+    QString dots;
+    for (int y = 0; y < page.height(); ++y)
+        dots += qGray(page.pixel(ThroughTheBars, y)) < 128 ? '#' : ' ';
+    EXPECT_NEAR(double(dots.trimmed().size()), 67 * 2, 1);
+}
+
 } // namespace tarvelo

@@ -42,6 +42,7 @@ public:
 
 // One tour per folder of src/, each in the file of that name.
 void tourArticles(Gallery& gallery);
+void tourInventory(Gallery& gallery);
 void tourLabels(Gallery& gallery);
 void tourPurchases(Gallery& gallery);
 void tourShell(Gallery& gallery);

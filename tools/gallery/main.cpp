@@ -7,6 +7,7 @@ int main(int argc, char** argv)
     using namespace tarvelo;
     const std::map<QString, void (*)(Gallery&)> tours{
         {"articles", tourArticles},
+        {"inventory", tourInventory},
         {"labels", tourLabels},
         {"purchases", tourPurchases},
         {"shell", tourShell},

@@ -44,7 +44,8 @@ Condition articleCondition(const ArticleFilter& filter)
 std::vector<ArticleRow> searchArticles(Store& store, const ArticleFilter& filter)
 {
     std::vector<ArticleRow> rows;
-    forEachArticle(store, filter, {}, [&rows](ArticleRow article, const Row&) { rows.push_back(std::move(article)); });
+    forEachArticle(store, filter, {},
+                   [&rows](ArticleRow article, const Row&) { rows.push_back(std::move(article)); });
     return rows;
 }
 

@@ -27,8 +27,9 @@ public:
         for (Button* action : {m_imprimir, volver})
             action->setMinimumWidth(96);
         m_list->setPlaceholder("No hay ningún artículo que cumpla estos filtros");
-        setBody(vbox({card(vbox({m_filters})), grow(m_list),
-                      hbox({grow(card(evenRow({m_unidades, m_coste, m_venta, m_ganancias}))), m_imprimir, volver})}));
+        setBody(vbox(
+            {card(vbox({m_filters})), grow(m_list),
+             hbox({grow(card(evenRow({m_unidades, m_coste, m_venta, m_ganancias}))), m_imprimir, volver})}));
 
         on(m_filters, &ArticleFilters::chosen, [this] {
             buscar();
@@ -84,18 +85,21 @@ private:
     const Kind m_kind;
     Valuation m_total;
     ArticleFilters* m_filters = new ArticleFilters(m_context.store, filterSetup());
-    Table<InventoryRow>* m_list = new Table<InventoryRow>("Inventario", {{"C.Físico", &ArticleRow::codFisic, 104},
-                                                                         {"Descripción", &ArticleRow::descrip, -5},
-                                                                         {"Color", &ArticleRow::colour, -2},
-                                                                         {"Temporada", &ArticleRow::season, -2},
-                                                                         {"Genero", &ArticleRow::genero, 108},
-                                                                         {"Marca", &ArticleRow::brand, -2},
-                                                                         {"Familia", &ArticleRow::family, -2}});
+    Table<InventoryRow>* m_list =
+        new Table<InventoryRow>("Inventario", {{"C.Físico", &ArticleRow::codFisic, 104},
+                                               {"Descripción", &ArticleRow::descrip, -5},
+                                               {"Color", &ArticleRow::colour, -2},
+                                               {"Temporada", &ArticleRow::season, -2},
+                                               {"Genero", &ArticleRow::genero, 108},
+                                               {"Marca", &ArticleRow::brand, -2},
+                                               {"Familia", &ArticleRow::family, -2}});
     Readout* m_unidades = new Readout("UNIDADES", Readout::Figure);
     Readout* m_coste = new Readout("COSTE TOTAL", Readout::Figure);
     Readout* m_venta = new Readout("VENTA TOTAL", Readout::Figure);
     Readout* m_ganancias = new Readout("GANANCIAS", Readout::Figure);
-    Button* m_imprimir = button({"", "printer", "Imprimir"}, [this] { imprimir(); }, Button::Key)->setMain();
+    Button* m_imprimir = button(
+                             {"", "printer", "Imprimir"}, [this] { imprimir(); }, Button::Key)
+                             ->setMain();
 };
 
 } // namespace

@@ -24,7 +24,8 @@ QString valueSql(Kind kind, PriceField price)
         return valueSql(SizeModel::of(kind, Gender::Unisex), price);
     QString sql = "CASE GENERO";
     for (const Gender gender : gendersOf(kind))
-        sql += QString(" WHEN '%1' THEN %2").arg(genderWord(gender), valueSql(SizeModel::of(kind, gender), price));
+        sql += QString(" WHEN '%1' THEN %2")
+                   .arg(genderWord(gender), valueSql(SizeModel::of(kind, gender), price));
     return sql + " ELSE 0 END";
 }
 

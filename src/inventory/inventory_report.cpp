@@ -8,7 +8,11 @@ QString inventoryLayout(const ArticleFilter& filter)
                              bool(filter.season), bool(filter.colour), bool(filter.priceMode)};
     const auto count = std::ranges::count(inForce, true);
     const bool middling = count == 3 || (count == 4 && filter.season && filter.colour && !filter.priceMode);
-    return QString("linvent%1%2").arg(kindLetter(filter.kind).toLower()).arg(count < 3 ? 3 : middling ? 2 : 1);
+    return QString("linvent%1%2")
+        .arg(kindLetter(filter.kind).toLower())
+        .arg(count < 3  ? 3
+             : middling ? 2
+                        : 1);
 }
 
 ReportData inventoryReport(const Inventory& inventory, const QStringList& filters)

@@ -5,7 +5,8 @@
 
 namespace tarvelo {
 
-/// Each kind has three layouts, from 1 for the narrowest filters to 3 for the widest. They are delivered alike.
+/// Each kind has three layouts, from 1 for the narrowest filters to 3 for the widest. They are delivered
+/// alike.
 QString inventoryLayout(const ArticleFilter& filter);
 
 /// `filters` states each filter in force.

@@ -5,6 +5,7 @@
 #include "data/lookups.h"
 #include "data/settings.h"
 #include "labels/label_plan.h"
+#include "masters/supplier.h"
 
 namespace tarvelo {
 namespace {
@@ -98,12 +99,15 @@ ArticleReport articleSheet(Store& store, const Article& article, const Login& lo
 {
     const QStringList sizes = sizeLabels(store, article.key.kind, article.genero);
     const QString symbol = strToEan13(article.codBarras).text;
+    const Supplier supplier = readSupplier(store, article.supplier).value_or(Supplier());
     ReportData data{commonValues(store, article)};
     data.values.insert({{"FOTO", article.foto},
                         {"ESIST", QString::number(article.esist)},
                         {"LCCODBAR", symbol},
                         {"LCTEXTO", eanDigits(symbol)},
-                        {"PROVEEDOR", supplierName(store, article.supplier)},
+                        {"PROVEEDOR", supplier.nomb},
+                        {"NIF", supplier.nif},
+                        {"TEL1", supplier.tel1},
                         {"WITH_COSTS", login.hidesCosts() ? "" : "1"}});
     for (int band = 0; band < article.sizes().bandCount(); ++band) {
         ReportValues& row = data.rows.emplace_back(bandRow(article, sizes, band));

@@ -29,7 +29,8 @@ protected:
 
     QStringList totals() const
     {
-        return {user.reads("UNIDADES"), user.reads("COSTE TOTAL"), user.reads("VENTA TOTAL"), user.reads("GANANCIAS")};
+        return {user.reads("UNIDADES"), user.reads("COSTE TOTAL"), user.reads("VENTA TOTAL"),
+                user.reads("GANANCIAS")};
     }
 };
 
@@ -45,10 +46,20 @@ TEST_F(Inventories, EachArticleIsValuedAsItsGenderIsPriced)
     };
     // Unless a case says otherwise, every band costs 10 and sells at 30.
     const Case cases[] = {
-        {Calzado, Nino,
-         {{"ESIST", 3}, {"ZN3", 2}, {"ZN10", 1}, {"ZN1COSTE", 20_eur}, {"ZN1PRECIO", 35_eur}, {"ZN3COSTE", 25_eur}, {"ZN3PRECIO", 40_eur}},
+        {Calzado,
+         Nino,
+         {{"ESIST", 3},
+          {"ZN3", 2},
+          {"ZN10", 1},
+          {"ZN1COSTE", 20_eur},
+          {"ZN1PRECIO", 35_eur},
+          {"ZN3COSTE", 25_eur},
+          {"ZN3PRECIO", 40_eur}},
          {3, 65_eur, 110_eur}},
-        {Calzado, Nina, {{"ESIST", 9}, {"ZA11", 1}, {"ZA12", 2}, {"ZA23", 1}, {"ZA4PRECIO", 0}}, {9, 40_eur, 60_eur}},
+        {Calzado,
+         Nina,
+         {{"ESIST", 9}, {"ZA11", 1}, {"ZA12", 2}, {"ZA23", 1}, {"ZA4PRECIO", 0}},
+         {9, 40_eur, 60_eur}},
         {Textil, Nina, {{"ESIST", 2}, {"TA3", 1}, {"TA4", 1}, {"TA2PRECIO", 31_eur}}, {2, 20_eur, 61_eur}},
         {Calzado, Caballero, {{"ESIST", 4}, {"ZC1", 1}, {"ZCNORMAL", 99_eur}}, {4, 40_eur, 120_eur}},
         {Textil, Senora, {{"ESIST", -2}}, {-2, -20_eur, -60_eur}},
@@ -81,18 +92,19 @@ TEST_F(Inventories, EveryCombinationOfFiltersListsWhatMeetsThemAll)
 
         std::map<QString, int> layouts;
         for (int active = 0; active < 64; ++active) {
-            const ArticleFilter filter{
-                .kind = kind,
-                .colour = ColourCode(meets(active, 4) ? 14 : 0),
-                .brand = BrandCode(meets(active, 0) ? 11 : 0),
-                .family = FamilyCode(meets(active, 1) ? 12 : 0),
-                .season = SeasonCode(meets(active, 3) ? 13 : 0),
-                .gender = meets(active, 2) ? std::optional(Senora) : std::nullopt,
-                .priceMode = meets(active, 5) ? std::optional(PriceMode::Oferta) : std::nullopt};
+            const ArticleFilter filter{.kind = kind,
+                                       .colour = ColourCode(meets(active, 4) ? 14 : 0),
+                                       .brand = BrandCode(meets(active, 0) ? 11 : 0),
+                                       .family = FamilyCode(meets(active, 1) ? 12 : 0),
+                                       .season = SeasonCode(meets(active, 3) ? 13 : 0),
+                                       .gender = meets(active, 2) ? std::optional(Senora) : std::nullopt,
+                                       .priceMode = meets(active, 5) ? std::optional(PriceMode::Oferta)
+                                                                     : std::nullopt};
             int units = 0;
             for (int n = 0; n < 64; ++n)
                 units += (n & active) == active ? n : 0;
-            EXPECT_EQ(takeInventory(store, filter).total, (Valuation{units, 10_eur * units, 2_eur * units})) << active;
+            EXPECT_EQ(takeInventory(store, filter).total, (Valuation{units, 10_eur * units, 2_eur * units}))
+                << active;
             ++layouts[inventoryLayout(filter)];
         }
         const QString name = "linvent" + kindLetter(kind).toLower();
@@ -105,7 +117,8 @@ TEST_F(Inventories, FiltersNarrowTheListAndItsTotals)
     open(Complementos);
     EXPECT_THAT(totals(), ElementsAre("0", "0,00 €", "0,00 €", "0,00 €"));
     EXPECT_THAT(user.enabledButtons(), ElementsAre("Volver"));
-    EXPECT_THAT(user.entries("GENERO"), ElementsAre("CABALLERO", "NIÑA", "NIÑO", "SEÑORA", "TODOS", "UNISEX"));
+    EXPECT_THAT(user.entries("GENERO"),
+                ElementsAre("CABALLERO", "NIÑA", "NIÑO", "SEÑORA", "TODOS", "UNISEX"));
     user.press("Volver");
 
     addArticle(Complementos, Senora, "PAÑUELO", 25_eur, 0);
@@ -116,7 +129,8 @@ TEST_F(Inventories, FiltersNarrowTheListAndItsTotals)
             {"COD_MAR", store.insert("MARCAS", {{"NOMBRE", "MERINA"}, {"TIPO", "C"}})},
             {"COD_FAM", store.insert("FAMILIAS", {{"NOMBRE", "LANAS"}, {"TIPO", "C"}})}});
     open(Complementos);
-    EXPECT_THAT(user.rows(), ElementsAre("B7 | BUFANDA | VERDE | INVIERNO | UNISEX | MERINA | LANAS", HasText("PAÑUELO")));
+    EXPECT_THAT(user.rows(),
+                ElementsAre("B7 | BUFANDA | VERDE | INVIERNO | UNISEX | MERINA | LANAS", HasText("PAÑUELO")));
 
     user.choose("ESTADO", "OFERTA");
     EXPECT_THAT(user.rows(), IsEmpty());
@@ -142,9 +156,9 @@ TEST_F(Inventories, RowOpensItsArticleAndThePrintIsOfTheLastSearch)
     EXPECT_EQ(user.focus(), "Imprimir");
 
     user.press("Imprimir");
-    EXPECT_THAT(readPreview(), AllOf(HasText("INVENTARIO DE CALZADO"), HasText("GENERO : SEÑORA"), Not(HasText("MARCA :")),
-                                     HasText("TODAS 22 220,00 € 1.100,00 €"), HasText("880,00 €"),
-                                     Not(HasText("MOCASIN"))));
+    EXPECT_THAT(readPreview(),
+                AllOf(HasText("INVENTARIO DE CALZADO"), HasText("GENERO : SEÑORA"), Not(HasText("MARCA :")),
+                      HasText("TODAS 22 220,00 € 1.100,00 €"), HasText("880,00 €"), Not(HasText("MOCASIN"))));
     EXPECT_EQ(desktop.lastPrint().name, "linventz3");
 }
 

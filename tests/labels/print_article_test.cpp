@@ -183,8 +183,8 @@ TEST_F(PrintArticle, SheetShowsTheStoredArticleAndHidesCostsFromStaff)
 {
     store.update("ZAPATOS", {{"ZS2", 17}, {"COD_PROV", addSupplier("CURTIDOS DEL SUR")}});
     print(boots, "PRODUCTO");
-    EXPECT_THAT(readPreview(),
-                AllOf(HasText("Unidades 0 17 0"), HasText("CURTIDOS DEL SUR"), HasText("41,50")));
+    EXPECT_THAT(readPreview(), AllOf(HasText("Unidades 0 17 0"),
+                                     HasText("CURTIDOS DEL SUR B00000000 900000000"), HasText("41,50")));
 
     addEmployee("ANA", "DEPENDIENTA");
     context.login = logIn(store, "ANA", "CLAVE").value();

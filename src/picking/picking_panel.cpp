@@ -139,10 +139,15 @@ void PickingPanel::ocultar()
     setSearching(false);
 }
 
-void PickingPanel::limpiarc()
+void PickingPanel::clearLists()
 {
     m_results->awaitSearch();
     m_sizes->clear();
+}
+
+void PickingPanel::limpiarc()
+{
+    clearLists();
     Q_EMIT searchReset();
 }
 
@@ -249,8 +254,7 @@ void PickingPanel::accept(const Pick& pick)
 
 void PickingPanel::refuse(Kind kind)
 {
-    m_results->awaitSearch();
-    m_sizes->clear();
+    clearLists();
     m_size.clear();
     if (m_host == Host::Sale || kind == Kind::Complementos)
         m_searchBox->setFocus();

@@ -68,6 +68,7 @@ private:
     void connectSearch();
     void refresh();
     void setSearching(bool searching);
+    void clearLists();
 
     void chooseKind(Kind kind);
     void chooseMode(SearchMode mode);

@@ -16,6 +16,7 @@
 #include "staff/employee_list.h"
 #include "staff/frmempleados.h"
 #include "staff/frmusuarios.h"
+#include "transfers/frmtranspasos.h"
 #include "ui/calendario.h"
 
 namespace tarvelo {
@@ -73,6 +74,7 @@ Destinations wireScreens(Context& context)
     to.add(ListadoFacturas, [&](QWidget* parent) { showSupplierInvoices(context, parent); });
 
     // Transfers
+    to.add(Traspasos, [&](QWidget* parent) { openTransfers(context, parent); });
 
     // Analyses
 

@@ -46,5 +46,6 @@ void tourInventory(Gallery& gallery);
 void tourLabels(Gallery& gallery);
 void tourPurchases(Gallery& gallery);
 void tourShell(Gallery& gallery);
+void tourTransfers(Gallery& gallery);
 
 } // namespace tarvelo

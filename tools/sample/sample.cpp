@@ -13,6 +13,7 @@ void makeSampleShop(const Installation& installation, const QString& password, Q
     addMasters(sample);
     addArticles(sample);
     addPurchases(sample);
+    addTransfers(sample);
     transaction.commit();
 }
 

@@ -32,5 +32,6 @@ struct Sample {
 void addMasters(Sample& sample);
 void addArticles(Sample& sample);
 void addPurchases(Sample& sample);
+void addTransfers(Sample& sample);
 
 } // namespace tarvelo

@@ -6,14 +6,38 @@
 namespace tarvelo {
 namespace {
 
-/// How the stock messages begin.
-QString subjectOf(const Pick& pick)
+/// In these, "%1" is the size label.
+struct StockTexts {
+    const char* noSize;
+    const char* listQuestion;
+    const char* scanQuestion;
+    const char* refusal;
+    /// The stock follows it.
+    const char* minimum;
+};
+
+/// In the order of Kind.
+constexpr StockTexts Texts[] = {
+    {"Seleccione el Número para controlar el Stock del Producto",
+     "EL PRODUCTO SELECCIONADO CON EL NUMERO (%1) TIENE AGOTADAS LAS EXISTENCIAS, DESEA AÑADIRLO IGUALMETE?",
+     "EL PRODUCTO SELECCIONADO CON EL NUMERO (%1) TIENE AGOTADAS LAS EXISTENCIAS, DESEA AÑADIRLO IGUALMETE?",
+     "EL PRODUCTO SELECCIONADO CON EL NUMERO (%1) TIENE AGOTADAS LAS EXISTENCIAS",
+     "EL PRODUCTO SELECCIONADO CON EL NUMERO (%1) TIENE EXISTENCIAS MINIMAS ="},
+    {"Seleccione la Talla para controlar el Stock del Producto",
+     "EL PRODUCTO SELECCIONADO CON EL TALLA (%1) TIENE AGOTADAS LAS EXISTENCIAS, DESEA AÑADIRLO IGUALMETE?",
+     "EL PRODUCTO SELECCIONADO CON LA TALLA (%1) TIENE AGOTADAS LAS EXISTENCIAS, DESEA AÑADIRLO IGUALMETE?",
+     "EL PRODUCTO SELECCIONADO CON LA TALLA (%1) TIENE AGOTADAS LAS EXISTENCIAS",
+     "EL PRODUCTO SELECCIONADO CON LA TALLA (%1) TIENE EXISTENCIAS MINIMAS ="},
+    {nullptr, "EL PRODUCTO SELECCIONADO TIENE AGOTADAS LAS EXISTENCIAS, DESEA AÑADIRLO IGUALMETE?",
+     "EL PRODUCTO SELECCIONADO TIENE AGOTADAS LAS EXISTENCIAS, DESEA AÑADIRLO IGUALMETE?",
+     "EL PRODUCTO SELECCIONADO TIENE AGOTADAS LAS EXISTENCIAS",
+     "EL PRODUCTO SELECCIONADO TIENE EXISTENCIAS MINIMAS ="},
+};
+
+QString textAbout(const Pick& pick, const char* StockTexts::*which)
 {
-    if (!pick.size)
-        return "EL PRODUCTO SELECCIONADO";
-    return QString(pick.article.kind == Kind::Calzado ? "EL PRODUCTO SELECCIONADO CON EL NUMERO (%1)"
-                                                      : "EL PRODUCTO SELECCIONADO CON LA TALLA (%1)")
-        .arg(*pick.size);
+    const QString text = Texts[size_t(pick.article.kind)].*which;
+    return pick.size ? text.arg(*pick.size) : text;
 }
 
 } // namespace
@@ -43,17 +67,14 @@ std::optional<Pick> LineRoutine::fromScan(const Scan& scan) const
 std::optional<Pick> LineRoutine::take(const Article& article, std::optional<int> slot, Source source) const
 {
     if (!slot && article.key.kind != Kind::Complementos) {
-        inform(m_parent,
-               article.key.kind == Kind::Calzado ? "Seleccione el Número para controlar el Stock del Producto"
-                                                 : "Seleccione la Talla para controlar el Stock del Producto",
-               1500ms);
+        inform(m_parent, Texts[size_t(article.key.kind)].noSize, 1500ms);
         return std::nullopt;
     }
     const Pick pick = pickOf(m_store, article, slot.value_or(0));
     if (isSoldOut(pick, m_host) && !acceptsSoldOut(pick, source))
         return std::nullopt;
     if (isAtMinimum(m_store, pick, m_host))
-        warn(m_parent, subjectOf(pick) + " TIENE EXISTENCIAS MINIMAS =" + QString::number(pick.stock),
+        warn(m_parent, textAbout(pick, &StockTexts::minimum) + QString::number(pick.stock),
              2500ms);
     return pick;
 }
@@ -61,13 +82,10 @@ std::optional<Pick> LineRoutine::take(const Article& article, std::optional<int>
 bool LineRoutine::acceptsSoldOut(const Pick& pick, Source source) const
 {
     if (m_host == Host::Transfer) {
-        warn(m_parent, subjectOf(pick) + " TIENE AGOTADAS LAS EXISTENCIAS", 2500ms);
+        warn(m_parent, textAbout(pick, &StockTexts::refusal), 2500ms);
         return false;
     }
-    const QString subject = source == Source::List && pick.article.kind == Kind::Textil
-                                ? QString("EL PRODUCTO SELECCIONADO CON EL TALLA (%1)").arg(*pick.size)
-                                : subjectOf(pick);
-    return confirm(m_parent, subject + " TIENE AGOTADAS LAS EXISTENCIAS, DESEA AÑADIRLO IGUALMETE?");
+    return confirm(m_parent, textAbout(pick, source == Source::List ? &StockTexts::listQuestion : &StockTexts::scanQuestion));
 }
 
 } // namespace tarvelo

@@ -66,8 +66,8 @@ Screen::Screen(QWidget* parent, const QString& name, const QString& heading, Fra
     header->setObjectName("header");
     header->setFixedHeight(HeaderHeight);
     layout()->addWidget(header);
-    if (frame == Dialog)
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // A Full screen must not outgrow the main window for the instant in which it swaps two panels.
+    layout()->setSizeConstraint(frame == Dialog ? QLayout::SetFixedSize : QLayout::SetNoConstraint);
 
     // One shortcut per key, not per button: Qt fires neither of two equal shortcuts.
     for (const QChar key : QStringView(u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ0123456789+")) {

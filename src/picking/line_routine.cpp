@@ -74,8 +74,7 @@ std::optional<Pick> LineRoutine::take(const Article& article, std::optional<int>
     if (isSoldOut(pick, m_host) && !acceptsSoldOut(pick, source))
         return std::nullopt;
     if (isAtMinimum(m_store, pick, m_host))
-        warn(m_parent, textAbout(pick, &StockTexts::minimum) + QString::number(pick.stock),
-             2500ms);
+        warn(m_parent, textAbout(pick, &StockTexts::minimum) + QString::number(pick.stock), 2500ms);
     return pick;
 }
 
@@ -85,7 +84,8 @@ bool LineRoutine::acceptsSoldOut(const Pick& pick, Source source) const
         warn(m_parent, textAbout(pick, &StockTexts::refusal), 2500ms);
         return false;
     }
-    return confirm(m_parent, textAbout(pick, source == Source::List ? &StockTexts::listQuestion : &StockTexts::scanQuestion));
+    return confirm(m_parent, textAbout(pick, source == Source::List ? &StockTexts::listQuestion
+                                                                    : &StockTexts::scanQuestion));
 }
 
 } // namespace tarvelo

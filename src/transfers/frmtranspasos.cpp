@@ -68,10 +68,11 @@ private:
     CommandBox* m_commandBox = new CommandBox;
     PickingPanel* m_picking = new PickingPanel(*this, store(), Host::Transfer, m_commandBox);
     LineEditor* m_editor = new LineEditor(m_transfer.lines);
-    Table<Line>* m_lines = new Table<Line>("Líneas del traspaso", {{"N/T", &Line::numtalla, 64, Qt::AlignHCenter},
-                                                                   {"Descripción", &Line::descrip},
-                                                                   {"U", &Line::cant, 56},
-                                                                   {"Coste", &Line::coste, 112}});
+    Table<Line>* m_lines =
+        new Table<Line>("Líneas del traspaso", {{"N/T", &Line::numtalla, 64, Qt::AlignHCenter},
+                                                {"Descripción", &Line::descrip},
+                                                {"U", &Line::cant, 56},
+                                                {"Coste", &Line::coste, 112}});
     Readout* m_number = new Readout("Nº Traspaso :", Readout::Header);
     TextBox* m_employee = new TextBox(15);
     TextBox* m_shop = new TextBox(30);
@@ -92,7 +93,8 @@ private:
     Button* m_guardar = button(faces::Guardar, [this] { guardar(); })->setMain();
     Button* m_cancelar = button(faces::Cancelar, [this] { cancelar(); });
     Button* m_volver = escapeButton();
-    Button* m_closeLines = button({"&VOLVER", faces::Volver.icon, "SALIR"}, [this] { ocultari(); })->setMain();
+    Button* m_closeLines =
+        button({"&VOLVER", faces::Volver.icon, "SALIR"}, [this] { ocultari(); })->setMain();
 
     QWidget* m_header = nullptr;
     QWidget* m_lineTools = nullptr;
@@ -120,12 +122,13 @@ void FrmTranspasos::layOut()
         return row;
     };
     addToHeader(m_number);
-    m_header = card(vbox({picked("Empleado :", m_employee, m_employeeButton),
-                          picked("Tienda :", m_shop, m_shopButton),
-                          evenRow({field("Fecha :", m_date), field("Hora :", m_time)}),
-                          grow(field("Observaciones del Traspaso :", m_notes))}));
-    m_lineTools = group(vbox({m_editor, spacer()}));
-    QWidget* side = group(vbox({grow(m_header), grow(m_lineTools), card(vbox({m_total})), m_closeLines}));
+    m_header = card(
+        vbox({picked("Empleado :", m_employee, m_employeeButton), picked("Tienda :", m_shop, m_shopButton),
+              evenRow({field("Fecha :", m_date), field("Hora :", m_time)}),
+              grow(field("Observaciones del Traspaso :", m_notes))}));
+    // This VOLVER keeps clear of the bottom row, where a second tap would land on CANCELAR.
+    m_lineTools = group(vbox({m_editor, spacer(), m_closeLines}));
+    QWidget* side = group(vbox({grow(m_header), grow(m_lineTools), card(vbox({m_total}))}));
     side->setFixedWidth(SideWidth);
 
     m_linesColumn = vbox({m_commandBox, m_picking, grow(m_lines)});
@@ -163,14 +166,11 @@ void FrmTranspasos::setCommands()
 {
     m_commandBox->setCommands({whenAvailable('D', m_editor->devolverButton()),
                                whenAvailable('D', m_picking->descripcionButton()),
-                               whenAvailable('I', m_inventario),
-                               whenAvailable('N', m_picking->nuevoButton()),
-                               whenAvailable('V', m_closeLines),
-                               whenAvailable('C', m_cancelar),
+                               whenAvailable('I', m_inventario), whenAvailable('N', m_picking->nuevoButton()),
+                               whenAvailable('V', m_closeLines), whenAvailable('C', m_cancelar),
                                whenAvailable('C', m_picking->kindButton(Kind::Complementos)),
                                whenAvailable('T', m_picking->kindButton(Kind::Textil)),
-                               whenAvailable('F', m_picking->fisicoButton()),
-                               whenAvailable('G', m_guardar),
+                               whenAvailable('F', m_picking->fisicoButton()), whenAvailable('G', m_guardar),
                                whenAvailable('L', m_editor->eliminarButton())});
 }
 
@@ -181,10 +181,11 @@ void FrmTranspasos::refresh()
     const bool showsStored = !editing && m_transfer.number;
     const bool returnable = m_state == State::Browsing && compdevolver(m_transfer.lines);
 
-    for (QWidget* widget : std::array<QWidget*, 3>{m_picking, m_lineTools, m_closeLines})
-        widget->setVisible(linesPanel);
-    for (QWidget* widget : std::array<QWidget*, 3>{m_number, m_header, m_documentButtons})
-        widget->setVisible(!linesPanel);
+    m_picking->setVisible(linesPanel);
+    m_lineTools->setVisible(linesPanel);
+    m_number->setVisible(!linesPanel);
+    m_header->setVisible(!linesPanel);
+    m_documentButtons->setVisible(!linesPanel);
     setEscapeButton(linesPanel ? m_closeLines : m_volver);
 
     m_commandBox->setEnabled(editing);
@@ -201,10 +202,11 @@ void FrmTranspasos::refresh()
     m_inventario->setVisible(!returnable);
     m_devolver->setVisible(returnable);
 
-    m_lines->setPlaceholder(linesPanel    ? "Escanee una etiqueta o busque un producto"
-                            : editing     ? "Escanee una etiqueta o pulse INVENTARIO"
-                            : showsStored ? "Este traspaso no tiene productos"
-                                          : "Pulse NUEVO para hacer un traspaso, o BUSCAR para ver uno anterior");
+    m_lines->setPlaceholder(linesPanel ? "Escanee una etiqueta o busque un producto"
+                            : editing  ? "Escanee una etiqueta o pulse INVENTARIO"
+                            : showsStored
+                                ? "Este traspaso no tiene productos"
+                                : "Pulse NUEVO para hacer un traspaso, o BUSCAR para ver uno anterior");
 }
 
 void FrmTranspasos::display(const Transfer& transfer, State state)

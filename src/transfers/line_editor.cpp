@@ -23,7 +23,8 @@ bool leavesBox(const QEvent* event)
 } // namespace
 
 LineEditor::LineEditor(Lines& lines)
-    : m_lines(lines), m_eliminar(new Button(NoLine)), m_devolver(new Button({"&DEVOLVER", "arrow-return-left"}))
+    : m_lines(lines), m_eliminar(new Button(NoLine)),
+      m_devolver(new Button({"&DEVOLVER", "arrow-return-left"}))
 {
     setLayout(vbox({card(vbox({field("Descripción :", m_descripcion),
                                evenRow({field("Unidades :", m_unidades), field("Coste :", m_coste)})})),

@@ -17,10 +17,11 @@ TransferNumber write(Store& store, Transfer transfer)
     conceptos(store, transfer.number, transfer.lines);
     // Another workstation may have added lines, which count in the total.
     transfer.lines = readLines(store, transfer.number);
-    store.execute("INSERT OR REPLACE INTO TRANSPASOS (COD_PRI, FECHA, HORA, TOTAL, OBSRECO, COD_EMP, COD_TIEN)"
-                  " VALUES (?, ?, ?, ?, ?, ?, ?)",
-                  {transfer.number, transfer.fecha, formatTime(transfer.hora), transfer.total(), transfer.obsreco,
-                   transfer.employee, transfer.shop});
+    store.execute(
+        "INSERT OR REPLACE INTO TRANSPASOS (COD_PRI, FECHA, HORA, TOTAL, OBSRECO, COD_EMP, COD_TIEN)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {transfer.number, transfer.fecha, formatTime(transfer.hora), transfer.total(), transfer.obsreco,
+         transfer.employee, transfer.shop});
     transaction.commit();
     return transfer.number;
 }
@@ -46,8 +47,8 @@ TransferNumber writeReturn(Store& store, TransferNumber number, const QDateTime&
 
 std::optional<Transfer> readTransfer(Store& store, TransferNumber number)
 {
-    std::optional<Transfer> transfer =
-        store.row("SELECT * FROM TRANSPASOS WHERE COD_PRI = ? AND NOT DELETED", {number}, [&](const Row& row) {
+    std::optional<Transfer> transfer = store.row(
+        "SELECT * FROM TRANSPASOS WHERE COD_PRI = ? AND NOT DELETED", {number}, [&](const Row& row) {
             return Transfer{.number = number,
                             .fecha = row.date("FECHA"),
                             .hora = QTime::fromString(row.text("HORA"), Qt::ISODate),
@@ -66,7 +67,8 @@ ShopCode shopNamed(Store& store, const QString& name, ShopCode chosen)
         return {};
     if (name == shopName(store, chosen))
         return chosen;
-    return ShopCode(int(store.number("SELECT MIN(COD_TI) FROM TIENDAS WHERE NOMBRE = ? AND NOT DELETED", {name})));
+    return ShopCode(
+        int(store.number("SELECT MIN(COD_TI) FROM TIENDAS WHERE NOMBRE = ? AND NOT DELETED", {name})));
 }
 
 TransferNumber saveTransfer(Store& store, Transfer transfer)

@@ -46,7 +46,8 @@ TEST_F(Transfers, ScannedSearchedAndFreeLinesAreSavedPostedAndPrinted)
     setUpPrinting();
     EXPECT_THAT(user.enabledButtons(), ElementsAre("BUSCAR", "NUEVO", "VOLVER"));
     start(1);
-    EXPECT_THAT(user.enabledButtons(), ElementsAre("CANCELAR", "EMPLEADO", "GUARDAR", "INVENTARIO", "TIENDA"));
+    EXPECT_THAT(user.enabledButtons(),
+                ElementsAre("CANCELAR", "EMPLEADO", "GUARDAR", "INVENTARIO", "TIENDA"));
     user.fill("Observaciones del Traspaso :", "URGENTE");
     user.key(Qt::Key_Tab);
 
@@ -73,8 +74,9 @@ TEST_F(Transfers, ScannedSearchedAndFreeLinesAreSavedPostedAndPrinted)
     EXPECT_EQ(std::tuple(stock(boot, "38"), stock(boot, "39"), stock(belt)), std::tuple(7, 8, 8));
 
     user.press("IMPRIMIR");
-    EXPECT_THAT(readPreview(), AllOf(HasText("SORIA"), HasText("ADMIN"), HasText("05/03/2026"), HasText("URGENTE"),
-                                     HasText("BOTIN 38 2"), HasText("96,50 €"), HasText("260,00 €")));
+    EXPECT_THAT(readPreview(),
+                AllOf(HasText("SORIA"), HasText("ADMIN"), HasText("05/03/2026"), HasText("URGENTE"),
+                      HasText("BOTIN 38 2"), HasText("96,50 €"), HasText("260,00 €")));
 }
 
 TEST_F(Transfers, TheHeaderNamesARealShopTheRightEmployeeAndAValidDate)
@@ -120,14 +122,16 @@ TEST_F(Transfers, EliminarLowersThenMarksThenRecoversALine)
     user.press("ELIMINAR");
     EXPECT_EQ(user.reads("Unidades :"), "1");
     user.type("L");
-    EXPECT_EQ(user.answer(Answer::Yes), question("¿Está seguro que desea eliminar el Producto seleccionado?"));
+    EXPECT_EQ(user.answer(Answer::Yes),
+              question("¿Está seguro que desea eliminar el Producto seleccionado?"));
     EXPECT_EQ(user.reads("TOTAL"), "0,00 €");
     EXPECT_FALSE(user.isEnabled("RECUPERAR"));
 
     clickCell(0, Description);
     EXPECT_FALSE(user.isEnabled("DEVOLVER"));
     user.press("RECUPERAR");
-    EXPECT_EQ(user.answer(Answer::Yes), question("¿Está seguro que desea recuperar el Producto seleccionado?"));
+    EXPECT_EQ(user.answer(Answer::Yes),
+              question("¿Está seguro que desea recuperar el Producto seleccionado?"));
     EXPECT_EQ(user.focus(), Commands);
     user.key(Qt::Key_Escape);
     user.key(Qt::Key_Escape);
@@ -194,7 +198,8 @@ TEST_F(Transfers, ATransferIsReturnedByUnitsOrWholeAndFoundAgain)
     user.press("Mas");
     user.press("ACEPTAR");
     EXPECT_THAT(user.rows(), ElementsAre("38 | BOTIN | 1 | -30,00 €"));
-    EXPECT_EQ(std::tuple(user.reads(Number), user.reads(Shop), stored(2).obsreco), std::tuple("2", "SORIA", ""));
+    EXPECT_EQ(std::tuple(user.reads(Number), user.reads(Shop), stored(2).obsreco),
+              std::tuple("2", "SORIA", ""));
     EXPECT_EQ(stock(boot, "38"), 7);
 
     user.press("BUSCAR");
@@ -233,7 +238,8 @@ TEST_F(Transfers, ADeletionSpeaksOfStockOnlyWhenItMovedSome)
         start(units);
         user.type("G");
         user.press("ELIMINAR");
-        EXPECT_EQ(user.answer(Answer::Yes), question("¿Está seguro que desea eliminar el traspaso seleccionado"));
+        EXPECT_EQ(user.answer(Answer::Yes),
+                  question("¿Está seguro que desea eliminar el traspaso seleccionado"));
     };
     saveAndDelete(2);
     EXPECT_EQ(user.acknowledge(), information(StockUpdatedText, 2000ms));

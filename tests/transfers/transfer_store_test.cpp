@@ -17,7 +17,8 @@ protected:
     }
     TransferNumber send(const Lines& lines)
     {
-        return saveTransfer(store, {.fecha = QDate(2026, 1, 7), .obsreco = "URGENTE", .shop = soria, .lines = lines});
+        return saveTransfer(
+            store, {.fecha = QDate(2026, 1, 7), .obsreco = "URGENTE", .shop = soria, .lines = lines});
     }
     Transfer stored(TransferNumber number) { return readTransfer(store, number).value(); }
     Money storedTotal(TransferNumber number)

@@ -7,8 +7,7 @@ int main(int argc, char** argv)
     using namespace tarvelo;
     const std::map<QString, void (*)(Gallery&)> tours{
         {"articles", tourArticles},   {"inventory", tourInventory}, {"labels", tourLabels},
-        {"purchases", tourPurchases}, {"shell", tourShell},
-        {"transfers", tourTransfers},
+        {"purchases", tourPurchases}, {"shell", tourShell},         {"transfers", tourTransfers},
     };
     useOffscreenDisplay([](const QString& warning) { qFatal("Qt warns: %s", qPrintable(warning)); });
     return runTool(argc, argv, "tarvelo-gallery DIR [FOLDER OF src/ ...]", [&](const QStringList& arguments) {

@@ -7,7 +7,8 @@ namespace {
 
 Transfer transferOn(Sample& sample, QDate day)
 {
-    const std::vector<QString> notes{"", "REPOSICION DE TEMPORADA", "", "ENCARGO DE UNA CLIENTA. AVISAR AL LLEGAR"};
+    const std::vector<QString> notes{"", "REPOSICION DE TEMPORADA", "",
+                                     "ENCARGO DE UNA CLIENTA. AVISAR AL LLEGAR"};
     Transfer transfer{.fecha = day,
                       .hora = QTime(10, 0).addSecs(sample.random.bounded(4 * 3600)),
                       .obsreco = sample.any(notes),

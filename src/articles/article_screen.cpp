@@ -270,6 +270,8 @@ void ArticleScreen::choosePhoto()
 
 void ArticleScreen::changeGender(Gender gender)
 {
+    if (gender == m_draft->article().genero)
+        return;
     m_form->readInto(m_draft->article());
     m_draft->setGender(gender);
     m_form->layOut(gender);

@@ -43,11 +43,15 @@ private:
 
     void load() override
     {
-        m_settings = readTpv(store());
-        m_ticket->setValue(int(m_settings.ticket));
-        m_logo->setValue(int(m_settings.logo));
-        m_gift->setValue(int(m_settings.regalo));
-        m_keyboard->setValue(int(m_settings.teclado));
+        const Tpv saved = std::exchange(m_settings, readTpv(store()));
+        const auto show = [&](OptionGroup* options, auto setting) {
+            if (!m_justSaved || m_settings.*setting != saved.*setting)
+                options->setValue(int(m_settings.*setting));
+        };
+        show(m_ticket, &Tpv::ticket);
+        show(m_logo, &Tpv::logo);
+        show(m_gift, &Tpv::regalo);
+        show(m_keyboard, &Tpv::teclado);
         m_ticketFooter->setValue(m_settings.piet);
         m_giftFooter->setValue(m_settings.pier);
         m_voucherFooter->setValue(m_settings.piev);
@@ -60,6 +64,8 @@ private:
         for (NotesBox* footer : footers())
             footer->setEnabled(editable);
     }
+
+    void editingStarted() override { m_justSaved = false; }
 
     bool validate() override
     {
@@ -81,6 +87,7 @@ private:
         m_settings.pier = m_giftFooter->value();
         m_settings.piev = m_voucherFooter->value();
         saveTillSettings(store(), m_settings);
+        m_justSaved = true;
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -94,6 +101,8 @@ private:
     }
 
     Tpv m_settings;
+    /// After GUARDAR a group that was left with no tick goes on showing none.
+    bool m_justSaved = false;
     OptionGroup* m_ticket = new OptionGroup(this, {"TICKET NORMAL", "TICKET REGALO.", "PREGUNTAR.", "NO."});
     OptionGroup* m_logo = new OptionGroup(this, {"SI.", "NO."});
     OptionGroup* m_gift = new OptionGroup(this, {"SIN DETALLE.", "CON DETALLE.", "PREGUNTAR."});

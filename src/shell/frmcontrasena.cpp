@@ -7,6 +7,8 @@
 #include "ui/boxes.h"
 #include "ui/screen.h"
 
+#include <QShortcut>
+
 namespace tarvelo {
 namespace {
 
@@ -34,6 +36,10 @@ public:
         boxes->setMinimumWidth(400);
         Button* enter = button({"&ACCESO", "box-arrow-in-right"}, [this] { acceso(); })->setMain();
         Button* leave = button({"&SALIR", "power"}, [this] { done(Rejected); });
+        // A Window leaves Alt to its menu, and this one has none.
+        for (Button* each : {enter, leave})
+            new QShortcut(QKeyCombination(Qt::AltModifier, Qt::Key(each->hotKey().unicode())), each, each,
+                          &Button::click);
         QVBoxLayout* form = vbox({boxes, evenRow({enter, leave})}, theme::Margin);
         form->setContentsMargins(24, 24, 24, 24);
         setBody(vbox({header, form}, 0));

@@ -12,7 +12,8 @@ public:
         : SettingsScreen(context, parent, mode, {"frmempresa", "DATOS DE LA EMPRESA", "EMPRESA"})
     {
         m_province->setFocusPolicy(Qt::NoFocus);
-        m_logo->setFixedSize(260, 136);
+        m_logo->setMinimumSize(260, 136);
+        m_logo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         on(m_postalCode, &QLineEdit::textEdited,
            [this] { m_province->setValue(provinceOf(store(), m_postalCode->value())); });
         on(m_logo, &PictureBox::clicked, [this] { chooseLogo(); });
@@ -26,7 +27,7 @@ public:
                                                field("2º Teléfono :", m_secondPhone), field("Fax :", m_fax)}),
                                       evenRow({field("Email :", m_email), field("Web :", m_web)})}));
         setForm(hbox(
-            {grow(vbox({identity, contact})), vbox({grow(card(vbox({m_logo, spacer()}), "LOGOTIPO")),
+            {grow(vbox({identity, contact})), vbox({grow(card(vbox({grow(m_logo)}), "LOGOTIPO")),
                                                     card(vbox({field("% IVA :", m_vat)}), "COMPRAS")})}));
     }
 

@@ -131,20 +131,25 @@ QLayout* FrmPrincipal::makeMainButtons()
         m_groups[panel] = button(face, [this, panel = panel] { go(panel, m_groups.at(panel)); });
         row.push_back(m_groups[panel]);
     }
-    m_ungated.push_back(button({"&SALIR", "power"}, [this] { salir(); }));
-    row.push_back(m_ungated.back());
+    m_ungated.push_back(m_salir);
+    row.push_back(m_salir);
     return evenRow(row);
 }
 
 void FrmPrincipal::go(Destination destination, const Button* group)
 {
+    const auto panels = [this] { return findChildren<Screen*>(Qt::FindDirectChildrenOnly); };
+    const QList<Screen*> earlier = panels();
     hold(group);
     m_navigator.open(destination, this);
+    // Only a panel that this click led to keeps the buttons held, not one that was left open before.
+    if (isVisible() && panels() == earlier)
+        activated();
 }
 
 void FrmPrincipal::salir()
 {
-    hold(m_ungated.front());
+    hold(m_salir);
     const PanelText text{
         .name = "frmsalir", .heading = "SALIR", .prompt = "¿Desea salir del programa?", .back = {}};
     if (choose<bool>(this, text, {{faces::Si, true}, {faces::No, false}}).value_or(false))

@@ -37,6 +37,7 @@ private:
     /// The main buttons by the panel that each opens.
     std::map<Destination, Button*> m_groups;
     std::vector<Button*> m_ungated;
+    Button* m_salir = button({"&SALIR", "power"}, [this] { salir(); });
 };
 
 } // namespace tarvelo

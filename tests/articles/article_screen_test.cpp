@@ -291,6 +291,7 @@ TEST_F(Articles, CostIsHiddenFromSalesStaffUntilThePanelIsShownAgain)
     context.login.typeName = "DEPENDIENTA";
     show(addArticle(Calzado, Nina, "BOTA", 30_eur));
     user.press("MODIFICAR");
+    user.choose("Género :", "NIÑA");
     EXPECT_FALSE(user.isShown("Coste :"));
     user.choose("Precio Nº :", "24 - 27");
     EXPECT_EQ(user.focus(), "Normal :");

@@ -78,6 +78,15 @@ TEST_F(Program, ThirdFailedLoginEndsWithoutPacking)
     EXPECT_FALSE(isPacked());
 }
 
+TEST_F(Program, LoginAnswersToItsHotKeysFromABox)
+{
+    start();
+    user.key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(user.acknowledge(), information("Introduzca los Datos, Acceso no Autorizado"));
+    user.key(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(exitCode, EXIT_SUCCESS);
+}
+
 TEST_F(Program, ChangeOfUserPacksClosesPanelsAndLoadsTheNewRights)
 {
     sql("UPDATE TPV SET TECLADO = 1");

@@ -121,6 +121,18 @@ TEST_F(MainWindow, ModelessPanelHoldsTheOtherButtonsUntilItCloses)
     EXPECT_TRUE(user.isEnabled("SALIR"));
 }
 
+TEST_F(MainWindow, ButtonsComeBackAfterAScreenOpenedBesideAPanel)
+{
+    logInWith(Rights::all());
+    const QStringList buttons = user.enabledButtons();
+    user.press("FICHAS");
+    user.turnTo("frmprincipal");
+    user.press("COBROS");
+    user.acknowledge();
+    user.turnTo("frmprincipal");
+    EXPECT_EQ(user.enabledButtons(), buttons);
+}
+
 TEST_F(MainWindow, PanelsReplaceEachOtherAndComeBack)
 {
     logInWith(Rights::all());

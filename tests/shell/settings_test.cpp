@@ -142,6 +142,10 @@ TEST_F(Settings, TillChoicesAreAskedInOrderAndAnUntickedGroupKeepsItsValue)
     user.press("MODIFICAR");
     user.press("TICKET REGALO.");
     user.press("GUARDAR");
+    user.press("MODIFICAR");
+    EXPECT_FALSE(user.isTicked("TICKET REGALO."));
+    user.press("CANCELAR");
+    EXPECT_TRUE(user.isTicked("TICKET REGALO."));
 
     const Tpv stored = readTpv(store);
     EXPECT_EQ(stored.ticket, TicketChoice::Regalo);

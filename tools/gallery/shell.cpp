@@ -1,5 +1,6 @@
 #include "gallery/gallery.h"
 #include "shell/frmcontrasena.h"
+#include "ui/calendario.h"
 
 namespace tarvelo {
 
@@ -48,6 +49,16 @@ void tourShell(Gallery& gallery)
         gallery.shoot();
         user.press("CANCELAR");
     }
+
+    gallery.go(Impresoras, SetupMode::FirstRun);
+    user.press("TICKETS");
+    gallery.shoot();
+    user.closeAll();
+
+    gallery.open([](QWidget*) {});
+    user.open([&gallery, date = user.control("Fecha :")] { calendario(gallery.context, date); });
+    gallery.shoot();
+    user.press("SALIR");
 
     gallery.go(Limpiar);
     user.press("COMPLEMENT.");

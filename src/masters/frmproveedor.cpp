@@ -9,8 +9,7 @@
 #include "masters/supplier.h"
 #include "masters/supplier_prints.h"
 #include "ui/controls.h"
-
-#include <QFocusEvent>
+#include "ui/focus.h"
 
 namespace tarvelo {
 namespace {
@@ -35,7 +34,6 @@ private:
     bool validate() override;
     int save() override;
     bool mayCreate() const override { return context().login.may(Right::Proveedores); }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void display(const Supplier& supplier);
     void openLink(const TextBox* box);
@@ -80,8 +78,8 @@ FrmProveedor::FrmProveedor(Context& context, QWidget* parent)
 {
     linkProvince(m_cpost, m_prov);
     setEditable({m_fechAlt, m_pagnombre}, false);
-    m_email->installEventFilter(this);
-    m_web->installEventFilter(this);
+    for (TextBox* box : {m_email, m_web})
+        whenEntered(box, [this, box] { attempt([&] { openLink(box); }); });
     setForm(vbox({card(identityFields()), card(contactFields()), card(paymentFields()),
                   grow(card(vbox({field("Observaciones :", m_obs)})))}),
             m_imprimir);
@@ -204,24 +202,10 @@ int FrmProveedor::save()
     return saveSupplier(store(), supplier).value();
 }
 
-bool FrmProveedor::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn && (watched == m_email || watched == m_web) && !isEditing()) {
-        // Coming back from the mail program also gives the focus, and must not start it again.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason
-            || reason == Qt::BacktabFocusReason) {
-            const auto open = [this, box = static_cast<TextBox*>(watched)] {
-                attempt([&] { openLink(box); });
-            };
-            QMetaObject::invokeMethod(this, open, Qt::QueuedConnection);
-        }
-    }
-    return RecordScreen::eventFilter(watched, event);
-}
-
 void FrmProveedor::openLink(const TextBox* box)
 {
+    if (isEditing())
+        return;
     focusNuevo();
     if (!box->isBlank())
         context().desktop.open(box == m_email ? mailLink(box->value()) : webLink(box->value()));

@@ -44,8 +44,10 @@ public:
 void tourArticles(Gallery& gallery);
 void tourInventory(Gallery& gallery);
 void tourLabels(Gallery& gallery);
+void tourMasters(Gallery& gallery);
 void tourPurchases(Gallery& gallery);
 void tourShell(Gallery& gallery);
+void tourStaff(Gallery& gallery);
 void tourTransfers(Gallery& gallery);
 
 } // namespace tarvelo

@@ -6,8 +6,9 @@ int main(int argc, char** argv)
 {
     using namespace tarvelo;
     const std::map<QString, void (*)(Gallery&)> tours{
-        {"articles", tourArticles},   {"inventory", tourInventory}, {"labels", tourLabels},
-        {"purchases", tourPurchases}, {"shell", tourShell},         {"transfers", tourTransfers},
+        {"articles", tourArticles}, {"inventory", tourInventory}, {"labels", tourLabels},
+        {"masters", tourMasters},   {"purchases", tourPurchases}, {"shell", tourShell},
+        {"staff", tourStaff},       {"transfers", tourTransfers},
     };
     useOffscreenDisplay([](const QString& warning) { qFatal("Qt warns: %s", qPrintable(warning)); });
     return runTool(argc, argv, "tarvelo-gallery DIR [FOLDER OF src/ ...]", [&](const QStringList& arguments) {

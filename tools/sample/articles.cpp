@@ -1,4 +1,4 @@
-#include "data/lookups.h"
+#include "masters/name_file.h"
 #include "sample/sample.h"
 
 namespace tarvelo {
@@ -48,16 +48,12 @@ const Model Models[] = {
      PriceMode::Oferta},
 };
 
-/// The key of the master row of that name, which is added if it is not among `present`.
-int keyOf(Store& store, const NamedList& present, const QString& table, const QString& name,
-          std::optional<Kind> kind = {})
+/// The key of the row of that name, which is added if the file lacks it.
+int keyOf(Store& store, const NameFile& file, const QString& name)
 {
-    if (const auto found = std::ranges::find(present, name, &Named::name); found != present.end())
-        return found->key;
-    Fields fields{{"NOMBRE", name}};
-    if (kind)
-        fields.push_back({"TIPO", kindLetter(*kind)});
-    return store.insert(table, fields);
+    const std::vector<NameRecord> present = findNames(store, file, name);
+    const auto found = std::ranges::find(present, name, &NameRecord::name);
+    return found != present.end() ? found->code.value() : saveName(store, file, {.name = name});
 }
 
 void stockUp(Sample& sample, Article& article, Money price)
@@ -90,10 +86,10 @@ void addArticles(Sample& sample)
                 QString("%1%2").arg(QString(model.brand).first(2)).arg(sample.random.bounded(1000, 9999)),
             .descrip = model.descrip,
             .genero = model.gender,
-            .brand = BrandCode(keyOf(store, brands(store, kind), "MARCAS", model.brand, kind)),
-            .family = FamilyCode(keyOf(store, families(store, kind), "FAMILIAS", model.family, kind)),
-            .season = SeasonCode(keyOf(store, seasons(store), "TEMPORADAS", model.season)),
-            .colour = ColourCode(keyOf(store, colours(store), "COLORES", model.colour)),
+            .brand = BrandCode(keyOf(store, brandFile(kind), model.brand)),
+            .family = FamilyCode(keyOf(store, familyFile(kind), model.family)),
+            .season = SeasonCode(keyOf(store, SeasonFile, model.season)),
+            .colour = ColourCode(keyOf(store, ColourFile, model.colour)),
             .supplier = sample.suppliers.at(kind == Calzado ? sample.articles.size() % 2 : size_t(kind) + 1),
             .fechAlt = sample.today.addYears(-1),
             .pventa = model.mode};

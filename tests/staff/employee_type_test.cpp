@@ -1,0 +1,104 @@
+#include "staff/employee_type.h"
+
+#include "staff/frmusuarios.h"
+#include "support/fixtures.h"
+
+namespace tarvelo {
+namespace {
+
+class EmployeeTypes : public ScreenTest {
+protected:
+    void select(const QString& name)
+    {
+        user.press("BUSCAR");
+        user.type(name);
+        user.clickRow(name);
+    }
+};
+
+} // namespace
+
+TEST(RightsTree, TickingAndUntickingReachParentsAndChildren)
+{
+    const struct {
+        /// A negative number unticks that right.
+        std::vector<int> clicks;
+        std::vector<int> granted;
+    } cases[] = {
+        {{54}, {30, 38, 39, 42, 54}},  {{54, -54}, {}},      {{4}, {1, 4, 5, 6, 7, 8, 9}},
+        {{31, -32}, {30, 31, 33}},     {{31, -32, -33}, {}}, {{17, 21, -17}, {16, 21}},
+        {{39, 48, -39}, {30, 38, 48}},
+    };
+    for (const auto& [clicks, expected] : cases) {
+        Rights rights;
+        for (const int click : clicks)
+            rights = withRight(rights, Right(qAbs(click)), click > 0);
+        std::vector<int> granted;
+        for (const RightInfo& info : rightsTable()) {
+            if (rights.has(info.right))
+                granted.push_back(int(info.right));
+        }
+        EXPECT_EQ(granted, expected) << testing::PrintToString(clicks);
+    }
+}
+
+TEST_F(EmployeeTypes, StoresTheTickedRightsOnlyAtGuardar)
+{
+    user.open([this] { maintainEmployeeTypes(context, nullptr); });
+    user.press("NUEVO");
+    user.press("FICHAS > INVENTARIO > TEXTIL");
+    user.press("VENTAS");
+    EXPECT_TRUE(user.isTicked("FICHAS"));
+    EXPECT_TRUE(user.isTicked("VENTAS > COBROS"));
+    user.press("GUARDAR");
+    EXPECT_EQ(user.acknowledge(), information("Introduzca el tipo de empleado", 3000ms));
+    user.type("cajera");
+    user.press("GUARDAR");
+    EXPECT_FALSE(user.isEnabled("VENTAS"));
+
+    user.press("MODIFICAR");
+    EXPECT_EQ(user.acknowledge(),
+              stop("SI MODIFICA EL TIPO DE EMPLEADO AFECTARA A LOS EMPLEADOS CON DICHO TIPO"));
+    user.press("UTILIDADES");
+    user.press("CANCELAR");
+    EXPECT_FALSE(user.isTicked("FICHAS"));
+
+    using enum Right;
+    EXPECT_EQ(findEmployeeTypes(store, "CAJERA").at(0).rights,
+              Rights({Fichas, Inventario, Textil, Ventas, Venta, Cobros}));
+}
+
+TEST_F(EmployeeTypes, OnlyTheFirstTypeCannotBeDeleted)
+{
+    addEmployee("ANA", "CAJERA");
+    user.open([this] { maintainEmployeeTypes(context, nullptr); });
+    select("ADMINISTRADOR");
+    EXPECT_FALSE(user.isShown("DATO A BUSCAR :"));
+    user.press("ELIMINAR");
+    EXPECT_EQ(user.acknowledge(), exclamation("El Tipo de Empleado seleccionado no se puede eliminar"));
+
+    select("CAJERA");
+    user.press("ELIMINAR");
+    user.answer(Answer::Yes);
+    EXPECT_THAT(findEmployeeTypes(store, {}), SizeIs(1));
+}
+
+TEST_F(EmployeeTypes, CreatingWhilePickingTakesItsRight)
+{
+    std::optional<EmployeeTypeCode> picked;
+    user.open([&] { picked = pickEmployeeType(context, nullptr); });
+    user.press("NUEVO");
+    user.type("mozo");
+    user.press("GUARDAR");
+    EXPECT_EQ(readEmployeeType(store, picked.value()).value().tipo, "MOZO");
+
+    context.login.rights.set(Right::TiposDeEmpleado, false);
+    user.open([&] { picked = pickEmployeeType(context, nullptr); });
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("BUSCAR", "VOLVER"));
+    user.type("a");
+    EXPECT_TRUE(user.isTicked("UTILIDADES"));
+    user.clickRow(0);
+    EXPECT_EQ(picked, FirstEmployeeType);
+}
+
+} // namespace tarvelo

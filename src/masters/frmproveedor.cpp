@@ -26,6 +26,7 @@ private:
     QLayout* contactFields();
     QLayout* paymentFields();
 
+    void opened() override;
     bool load(int key) override;
     void loadNew() override { display(newSupplier(store(), context().desktop.today())); }
     void refreshForm() override;
@@ -110,6 +111,13 @@ QLayout* FrmProveedor::paymentFields()
         2 * theme::Margin);
 }
 
+void FrmProveedor::opened()
+{
+    m_type->setEntries(supplierTypes(store()));
+    m_pais->setEntries(countries(store()));
+    RecordScreen::opened();
+}
+
 bool FrmProveedor::load(int key)
 {
     const std::optional<Supplier> stored = key ? readSupplier(store(), SupplierCode(key)) : std::nullopt;
@@ -136,14 +144,10 @@ void FrmProveedor::display(const Supplier& supplier)
     m_cuenta->setValue(supplier.cuenta);
     m_bic->setValue(supplier.bic);
     m_pagnombre->setValue(supplier.pagnombre);
-
-    const bool empty = !supplier.code && !supplier.type;
-    m_type->setEntries(empty ? NamedList() : supplierTypes(store()));
     m_type->selectKey(supplier.type.value());
-    QStringList names = empty ? QStringList() : countries(store());
-    if (!supplier.pais.isEmpty() && !names.contains(supplier.pais))
-        names.prepend(supplier.pais);
-    m_pais->setEntries(names);
+    // A stored country that the list lacks must survive a modification.
+    if (!supplier.pais.isEmpty() && m_pais->findText(supplier.pais) < 0)
+        m_pais->addItem(supplier.pais);
     m_pais->selectName(supplier.pais);
 }
 

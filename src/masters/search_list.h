@@ -30,7 +30,9 @@ public:
     /// Empties the list and shows the box, whose last text the next key replaces.
     void startSearch()
     {
-        showRows({}, "Escriba el comienzo del dato, o un espacio para verlos todos");
+        showRows({}, m_box->echoMode() == QLineEdit::Password
+                         ? "Escriba la clave completa"
+                         : "Escriba el comienzo del dato, o un espacio para verlos todos");
         m_field->show();
         m_box->setFocus();
         m_box->selectAll();

@@ -9,8 +9,8 @@
 namespace tarvelo {
 namespace {
 
-constexpr int Indent = 20;
-/// From the left edge of a check box to the middle of its square, and from there to the square's edge.
+constexpr int Indent = 22;
+/// Half the side of a check box's square.
 constexpr int HalfSquare = 11;
 constexpr int SmallestRow = 26;
 /// The deepest branch would make its card too tall, so it takes a second column.
@@ -33,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setPen(theme::Edge);
+        painter.setPen(theme::Muted);
         for (const auto& [right, box] : m_tree.m_boxes) {
             const Right parent = infoOf(right).parent;
             if (box->parentWidget() == this && parent != Right::None)
@@ -60,9 +60,10 @@ private:
 RightsTree::RightsTree()
 {
     using enum Right;
-    setWidget(group(hbox({grow(vbox({grow(cardOf(Fichas), 9), grow(cardOf(Compras), 3)}), 5),
-                          grow(vbox({grow(cardOf(Ventas), 3), grow(cardOf(Listados), 9)}), 5),
-                          grow(cardOf(Informacion), 4), grow(cardOf(Utilidades), 10)})));
+    QLayout* shortTrees =
+        vbox({grow(cardOf(Compras), 3), grow(cardOf(Ventas), 3), grow(cardOf(Informacion), 5)});
+    setWidget(group(hbox({grow(cardOf(Fichas), 5), grow(shortTrees, 4), grow(cardOf(Listados), 5),
+                          grow(cardOf(Utilidades), 10)})));
     setWidgetResizable(true);
     setFrameShape(NoFrame);
     setFocusPolicy(Qt::NoFocus);
@@ -74,12 +75,14 @@ QWidget* RightsTree::cardOf(Right root)
 {
     QVBoxLayout* first = vbox({}, 0);
     QVBoxLayout* second = vbox({}, 0);
+    // Level with the root, the branch would look like another root.
+    second->addSpacing(SmallestRow);
     addBranch(first, root, 0, second);
     first->addStretch();
     second->addStretch();
 
     auto* branches = new Branches(*this);
-    branches->setLayout(hbox({first, second}, Indent));
+    branches->setLayout(hbox({first, second}, second->isEmpty() ? 0 : Indent));
     QWidget* frame = card(vbox({branches}));
     frame->layout()->setContentsMargins(12, theme::Gap, theme::Gap, theme::Gap);
     return frame;

@@ -82,7 +82,7 @@ QWidget* RightsTree::cardOf(Right root)
     second->addStretch();
 
     auto* branches = new Branches(*this);
-    branches->setLayout(hbox({first, second}, second->isEmpty() ? 0 : Indent));
+    branches->setLayout(hbox({first, second}, Indent));
     QWidget* frame = card(vbox({branches}));
     frame->layout()->setContentsMargins(12, theme::Gap, theme::Gap, theme::Gap);
     return frame;

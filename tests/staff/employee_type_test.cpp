@@ -3,6 +3,8 @@
 #include "staff/frmusuarios.h"
 #include "support/fixtures.h"
 
+#include <QScrollArea>
+
 namespace tarvelo {
 namespace {
 
@@ -66,6 +68,15 @@ TEST_F(EmployeeTypes, StoresTheTickedRightsOnlyAtGuardar)
     using enum Right;
     EXPECT_EQ(findEmployeeTypes(store, "CAJERA").at(0).rights,
               Rights({Fichas, Inventario, Textil, Ventas, Venta, Cobros}));
+}
+
+TEST_F(EmployeeTypes, WholeTreeShowsInTheSmallestWindow)
+{
+    user.open([this] { maintainEmployeeTypes(context, nullptr); });
+    user.open([this] { user.window()->resize(theme::SmallestWindow); });
+    ASSERT_EQ(user.window()->size(), theme::SmallestWindow);
+    const auto* tree = user.window()->findChild<QScrollArea*>();
+    EXPECT_EQ(tree->widget()->size(), tree->size());
 }
 
 TEST_F(EmployeeTypes, OnlyTheFirstTypeCannotBeDeleted)

@@ -9,6 +9,7 @@
 #include "masters/name_screens.h"
 #include "masters/size_screens.h"
 #include "masters/supplier_prints.h"
+#include "pos/frmventa.h"
 #include "purchases/frmcompra.h"
 #include "purchases/invoice_lists.h"
 #include "shell/contacts.h"
@@ -67,6 +68,7 @@ Destinations wireScreens(Context& context)
     to.add(ListadoComplementos, [&](QWidget* parent) { listInventory(context, parent, Kind::Complementos); });
 
     // Sales
+    to.add(Venta, [&](QWidget* parent) { openTill(context, parent); });
 
     // Purchases
     to.add(Compra, [&](QWidget* parent) { maintainPurchases(context, parent); });

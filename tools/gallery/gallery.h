@@ -45,6 +45,7 @@ void tourArticles(Gallery& gallery);
 void tourInventory(Gallery& gallery);
 void tourLabels(Gallery& gallery);
 void tourMasters(Gallery& gallery);
+void tourPos(Gallery& gallery);
 void tourPurchases(Gallery& gallery);
 void tourShell(Gallery& gallery);
 void tourStaff(Gallery& gallery);

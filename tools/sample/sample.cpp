@@ -14,6 +14,7 @@ void makeSampleShop(const Installation& installation, const QString& password, Q
     addArticles(sample);
     addPurchases(sample);
     addTransfers(sample);
+    addSales(sample);
     transaction.commit();
 }
 

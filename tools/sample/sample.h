@@ -33,5 +33,6 @@ void addMasters(Sample& sample);
 void addArticles(Sample& sample);
 void addPurchases(Sample& sample);
 void addTransfers(Sample& sample);
+void addSales(Sample& sample);
 
 } // namespace tarvelo

@@ -1,0 +1,140 @@
+#include "till_fixture.h"
+#include "ui/grid.h"
+
+#include <QScrollBar>
+
+namespace tarvelo {
+
+using SaleLines = TillTest;
+
+TEST_F(SaleLines, ButtonsFollowTheSelectedLine)
+{
+    EXPECT_TRUE(user.isShown("VALE"));
+    scanBoots();
+    user.type("n");
+    user.clickRow(1);
+    EXPECT_EQ(lineButtons(), "AM");
+    user.key(Qt::Key_Up);
+    EXPECT_EQ(lineButtons(), "LAUM");
+    user.type("a");
+    EXPECT_EQ(lineButtons(), "R");
+    EXPECT_EQ(user.reads("TOTAL :"), "0,00 €");
+    EXPECT_TRUE(user.isEnabled("COBRAR"));
+    user.key(Qt::Key_Down);
+    user.type("a");
+    EXPECT_FALSE(user.isEnabled("COBRAR"));
+    EXPECT_FALSE(user.isShown("VALE"));
+    user.press("RECUPERAR");
+
+    const std::function<void()> deselecting[] = {[&] { scanBelt(); }, [&] { user.press("Bajar"); },
+                                                 [&] { user.type("n"); }, [&] { user.type("t"); }};
+    for (const auto& act : deselecting) {
+        user.clickRow(1);
+        act();
+        EXPECT_EQ(lineButtons(), "");
+        EXPECT_EQ(user.focus(), CommandBox);
+    }
+}
+
+TEST_F(SaleLines, EachActionChangesTheSelectedLineAmongLookAlikes)
+{
+    store.update("TPV", {{"TECLADO", 1}});
+    user.type("nn");
+    user.clickRow(1);
+    user.type("m");
+    EXPECT_THAT(desktop.started, ElementsAre("keyboard"));
+    user.type("arreglo");
+    user.key(Qt::Key_Return);
+    user.type("2");
+    user.key(Qt::Key_Return);
+    user.type("10a");
+    user.type("u20a");
+    user.type("m");
+    user.fill("Precio", "12");
+    user.press("ACEPTAR");
+    EXPECT_THAT(user.rows(),
+                ElementsAre("1 | VARIOS | ---- | 0,00 € | 0,00", "2 | ARREGLO | ---- | 12,00 € | 20,00"));
+    EXPECT_EQ(user.reads("Importe :"), "30,00 €");
+
+    user.type("u100am");
+    user.fill("Precio", "7");
+    user.press("ACEPTAR");
+    EXPECT_EQ(user.rows().at(1), "2 | ARREGLO | ---- | 7,00 € | 0,00");
+    EXPECT_EQ(user.reads("Descuento :"), "0,00 €");
+    user.type("lm");
+    EXPECT_FALSE(user.isEnabled("Precio"));
+}
+
+TEST_F(SaleLines, DiscountIsTypedEitherWayWithinItsLimits)
+{
+    scanBelt();
+    user.clickRow(0);
+    user.type("u150");
+    EXPECT_EQ(user.acknowledge(), exclamation("El % Descuento no puede superar el 100%"));
+    user.type("10");
+    EXPECT_EQ(user.reads("Descuento € :"), "2,00 €");
+    user.fill("Descuento € :", "20,01");
+    EXPECT_EQ(user.acknowledge(), exclamation("El Descuento no puede superar el Total"));
+    EXPECT_EQ(user.reads("Precio final :"), "20,00 €");
+    user.type("5");
+    EXPECT_EQ(user.reads("Descuento % :"), "25,00");
+    user.type("au");
+    EXPECT_EQ(user.reads("Precio final :"), "15,00 €");
+}
+
+TEST_F(SaleLines, SaleDiscountInEurosIgnoresRemovedLinesAndIsNotRoundedToAPercentage)
+{
+    const Article coat = addArticle(Kind::Complementos, Gender::Senora, "ESTOLA", 900_eur);
+    scanBelt();
+    user.scan(barcode(coat));
+    user.clickRow(0);
+    user.type("as");
+    user.fill("Descuento € :", "100");
+    user.press("ACEPTAR");
+    EXPECT_EQ(user.reads("TOTAL :"), "800,00 €");
+    EXPECT_EQ(lineButtons(), "");
+}
+
+TEST_F(SaleLines, ReturnedLineRulesOutTheSaleDiscountForThatSaleOnly)
+{
+    scanBoots();
+    scanBelt();
+    user.clickRow(1);
+    user.type("l");
+    EXPECT_FALSE(user.isEnabled("DESCUENTO TICKET"));
+    scanBelt();
+    EXPECT_THAT(user.rows(), SizeIs(3));
+    pay();
+    EXPECT_EQ(stock(belt), 5);
+    scanBelt();
+    EXPECT_TRUE(user.isEnabled("DESCUENTO TICKET"));
+}
+
+TEST_F(SaleLines, PostedLineTurnedAndRemovedLeavesTheStockRight)
+{
+    scanBoots();
+    scanBelt();
+    park();
+    for (const auto& [letters, units] : {std::pair{"l", 4}, {"l", 2}, {"la", 3}}) {
+        find(1);
+        user.clickRow(0);
+        EXPECT_EQ(lineButtons(), "LAUM");
+        user.type(letters);
+        park();
+        EXPECT_EQ(stock(boots, "38"), units) << letters;
+    }
+}
+
+TEST_F(SaleLines, PickedLineIsScrolledIntoView)
+{
+    user.type(QString(30, u'n'));
+    user.type("odcin");
+    user.clickRow("CINTURON", "Productos");
+    EXPECT_EQ(user.reads("TOTAL :"), "20,00 €");
+    EXPECT_EQ(user.focus(), CommandBox);
+    const QScrollBar* bar = user.grid()->verticalScrollBar();
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+} // namespace tarvelo

@@ -1,0 +1,225 @@
+#include "core/text.h"
+#include "till_fixture.h"
+
+namespace tarvelo {
+
+using StoredSale = TillTest;
+using SaleReturn = TillTest;
+using Salesperson = TillTest;
+
+TEST_F(StoredSale, ParkedSaleTakesItsStockOnceAndIsCollectedLater)
+{
+    scanBoots();
+    user.type("ev");
+    EXPECT_THAT(user.rows(), SizeIs(1));
+    park();
+    EXPECT_EQ(std::pair(stored(1).estado(), stored(1).fpago),
+              std::pair(QString("PENDIENTE"), QString("PENDIENTE")));
+    scanBelt();
+    user.type("bn");
+    user.clickRow("1");
+    scanBoots();
+    pay();
+    EXPECT_EQ(storedCount(), 1);
+    EXPECT_EQ(stored(1).pagado, 159.90_eur);
+    EXPECT_EQ(std::pair(stock(boots, "38"), stock(belt)), std::pair(1, 5));
+}
+
+TEST_F(StoredSale, WhatIsOnDependsOnItsStateAndOnWhereItWasOpened)
+{
+    scanBelt();
+    park();
+    scanBelt();
+    pay();
+    const auto controls = [this] {
+        QStringList on;
+        for (const char* name :
+             {"COBRAR", "TICKET", "NUEVA VENTA", "BUSCAR", "DESCUENTO TICKET", "CALZADO", "EMPLEADO"}) {
+            if (user.isEnabled(name))
+                on << name;
+        }
+        return on.join(", ") + " > " + user.focus();
+    };
+    find(2);
+    EXPECT_EQ(controls(), "TICKET, NUEVA VENTA, BUSCAR > TICKET");
+    user.clickRow(0);
+    EXPECT_EQ(lineButtons(), "");
+    find(1);
+    EXPECT_EQ(controls(),
+              "COBRAR, NUEVA VENTA, BUSCAR, DESCUENTO TICKET, CALZADO, EMPLEADO > Código de barras");
+    openFromList(2);
+    EXPECT_EQ(controls(), "TICKET, CALZADO, EMPLEADO > Código de barras");
+    openFromList(1);
+    EXPECT_EQ(controls(), "COBRAR > COBRAR");
+    scanBelt();
+    EXPECT_EQ(user.screen(), "frmventa");
+    openFromList(3);
+    EXPECT_EQ(user.acknowledge(), information("La Orden de Venta seleccionada ya no existe"));
+    EXPECT_EQ(user.screen(), "");
+}
+
+TEST_F(StoredSale, FailedSaveStopsWhateverAskedForIt)
+{
+    scanBoots();
+    breakTable("FACTURA", "INSERT");
+    for (const char* button : {"NUEVA VENTA", "BUSCAR", "VOLVER"}) {
+        user.press(button);
+        user.press("SI");
+        EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+        EXPECT_EQ(user.screen(), "frmventa");
+        EXPECT_THAT(user.rows(), SizeIs(1));
+    }
+    mendTables();
+    user.type("vv");
+    EXPECT_EQ(user.reads(CommandBox), "V");
+    user.key(Qt::Key_Escape);
+    user.press("SI");
+    EXPECT_EQ(user.screen(), "");
+    EXPECT_EQ(stock(boots, "38"), 2);
+}
+
+TEST_F(StoredSale, DeletionGivesStockBackOnceAndLeavesARecord)
+{
+    scanBoots();
+    pay();
+    find(1);
+    breakTable("FACTURA", "UPDATE");
+    user.press("ELIMINAR#2");
+    EXPECT_EQ(user.answer(Answer::Yes),
+              question("La Orden de Venta seleccionada está Cobrada, ¿está seguro que desea eliminarla?",
+                       Icon::Exclamation));
+    EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+    EXPECT_EQ(user.reads("Nº Venta :"), "1");
+    mendTables();
+    user.press("ELIMINAR#2");
+    user.answer(Answer::Yes);
+    EXPECT_THAT(user.rows(), IsEmpty());
+    EXPECT_EQ(stock(boots, "38"), 3);
+    EXPECT_EQ(store.number("SELECT ORIGINAL FROM RECTIFICACIONES"), 7995);
+}
+
+TEST_F(StoredSale, DeclinedDeletionKeepsUnsavedEditsAndOnlyTheFirstTypeDeletes)
+{
+    scanBoots();
+    park();
+    for (const bool edited : {false, true}) {
+        find(1);
+        if (edited)
+            scanBelt();
+        user.press("ELIMINAR#2");
+        EXPECT_EQ(
+            user.answer(Answer::No),
+            question(
+                "La Orden de Venta seleccionada está Pendiente de Cobrar, ¿está seguro que desea eliminarla?"));
+        EXPECT_THAT(user.rows(), SizeIs(edited ? 2 : 0));
+    }
+    context.login.type = EmployeeTypeCode(2);
+    openFromList(1);
+    EXPECT_FALSE(user.isEnabled("ELIMINAR#2"));
+}
+
+TEST_F(SaleReturn, WholeReturnMirrorsTheSaleEvenAtPriceZero)
+{
+    scanBoots();
+    scanBelt();
+    discount(0, "15");
+    discount(1, "100");
+    pay();
+    find(1);
+    user.type("dv");
+    EXPECT_EQ(user.reads("TOTAL :"), "-67,96 €");
+    user.type("rca");
+    EXPECT_EQ(stored(2).des, -stored(1).des);
+    EXPECT_EQ(std::pair(stock(boots, "38"), stock(belt)), std::pair(3, 5));
+    find(2);
+    EXPECT_FALSE(user.isShown("DEVOLVER#2"));
+}
+
+TEST_F(SaleReturn, PickerHoldsPicksOfAnyRowAndRefusesReturnedLines)
+{
+    scanBoots();
+    scanBelt();
+    scanBelt();
+    discount(1, "100");
+    user.scan(barcode(boots, "39"));
+    user.clickRow(2);
+    user.type("l");
+    pay();
+    find(1);
+    user.type("dp");
+    user.clickRow(2);
+    EXPECT_EQ(user.acknowledge(), information("El Producto Seleccionado ya ha sido devuelto"));
+    EXPECT_FALSE(user.isEnabled("Mas"));
+    user.clickRow(0);
+    user.press("Mas");
+    EXPECT_FALSE(user.isEnabled("Mas"));
+    user.press("CANCELAR");
+    EXPECT_TRUE(user.isShown("VOLVER"));
+
+    user.clickRow(1);
+    user.press("Mas");
+    user.key(Qt::Key_Up);
+    user.type("+-");
+    EXPECT_FALSE(user.isShown("VOLVER"));
+    user.type("a");
+    EXPECT_THAT(user.rows(), ElementsAre("1 | CINTURON | ---- | 0,00 € | 100,00"));
+    pay();
+    EXPECT_EQ(stock(belt), 4);
+}
+
+TEST_F(SaleReturn, DiscountOnAnExchangeLeavesWhatComesBackAlone)
+{
+    scanBelt();
+    discount(0, "10");
+    pay();
+    find(1);
+    user.type("dv");
+    scanBoots();
+    user.type("s");
+    EXPECT_EQ(user.reads("Precio :"), "79,95 €");
+    user.type("20a");
+    EXPECT_THAT(user.rows(),
+                ElementsAre("1 | CINTURON | ---- | -18,00 € | 10,00", "1 | BOTIN | 38 | 63,96 € | 20,00"));
+    pay();
+    EXPECT_EQ(stored(2).pagado, 45.96_eur);
+}
+
+TEST_F(Salesperson, NamesakesAreToldApartAndTheChoiceLasts)
+{
+    addEmployee("ANA");
+    const EmployeeCode second = addEmployee("ANA");
+    user.press("EMPLEADO");
+    EXPECT_EQ(user.reads("Empleado :"), "");
+    EXPECT_FALSE(user.isShown("CALZADO"));
+    user.press("ANA#2");
+    for (const int number : {1, 2}) {
+        scanBelt();
+        pay();
+        EXPECT_EQ(stored(number).employee, second);
+    }
+    user.key(Qt::Key_Tab);
+    user.key(Qt::Key_Return);
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Empleado :"), "ADMIN");
+    EXPECT_EQ(user.focus(), CommandBox);
+}
+
+TEST_F(Salesperson, PagesHoldFortyAndNoEmployeeLeavesTheTillUsable)
+{
+    for (int number = 10; number < 50; ++number)
+        store.insert("DEPENDIENTES", {{"NOMBRE", encript1(QString("E%1").arg(number))}});
+    user.press("EMPLEADO");
+    EXPECT_FALSE(user.isShown("E49"));
+    EXPECT_FALSE(user.isEnabled("ANTERIOR"));
+    user.press("SIGUIENTE");
+    EXPECT_FALSE(user.isEnabled("SIGUIENTE"));
+    user.press("E49");
+    EXPECT_EQ(user.reads("Empleado :"), "E49");
+
+    store.update("DEPENDIENTES", {{"DELETED", true}});
+    user.press("EMPLEADO");
+    EXPECT_EQ(user.acknowledge(), information("No se ha dado de alta ningun Usuario", 2000ms));
+    EXPECT_TRUE(user.isEnabled("CALZADO"));
+}
+
+} // namespace tarvelo

@@ -1,0 +1,100 @@
+#include "pos/ticket_data.h"
+#include "till_fixture.h"
+
+namespace tarvelo {
+namespace {
+
+class TicketPrinting : public TillTest {
+protected:
+    TicketPrinting()
+    {
+        scanBoots();
+        discount(0, "10");
+        pay();
+        find(1);
+    }
+
+    /// Presses TICKET and then the letters.
+    QStringList reprint(const QString& letters = {})
+    {
+        desktop.printed.clear();
+        user.press("TICKET");
+        user.type(letters);
+        return desktop.printedNames();
+    }
+};
+
+} // namespace
+
+TEST_F(TicketPrinting, SettingsAndAnswersChooseTheLayouts)
+{
+    const std::tuple<int, int, int, QString, QStringList> cases[] = {
+        {1, 0, 1, "", {"ticketdl"}},
+        {2, 1, 2, "", {"regalosin"}},
+        {2, 2, 1, "", {"regaloconl"}},
+        {2, 3, 1, "s", {"regalosinl"}},
+        {2, 3, 2, "v", {}},
+        {4, 1, 2, "", {}},
+        {3, 0, 2, "r+t", {"ticketd"}},
+        {3, 3, 2, "+v+c", {"ticketd", "regalocon"}},
+        {3, 1, 2, "r", {"regalosin"}},
+        {3, 1, 2, "s", {"cajon"}}};
+    for (const auto& [ticket, regalo, logo, letters, prints] : cases) {
+        store.update("TPV", {{"TICKET", ticket}, {"REGALO", regalo}, {"LOGO", logo}});
+        EXPECT_EQ(reprint(letters), prints);
+        EXPECT_EQ(user.screen(), "frmventa");
+    }
+}
+
+TEST_F(TicketPrinting, GiftTicketsShowNoPricesAndARewrittenTicketSaysSo)
+{
+    store.update("TPV", {{"TICKET", 3}, {"REGALO", 3}});
+    reprint("+c");
+    EXPECT_THAT(
+        desktop.printed.front().text(),
+        AllOf(HasText("79,95 € con 10 % Dto"), HasText("Descuento 7,99 €"), Not(HasText("MODIFICADOS"))));
+    EXPECT_THAT(desktop.lastPrint().text(), AllOf(HasText("BOTIN"), HasText("CAMBIOS"), Not(HasText("€"))));
+    reprint("rs");
+    EXPECT_THAT(desktop.lastPrint().text(), AllOf(HasText("Nº 1"), Not(HasText("BOTIN")), Not(HasText("€"))));
+
+    recordRewrite(store, SaleNumber(1), {context.login.employee, desktop.now()}, 10_pct);
+    find(1);
+    reprint("t");
+    EXPECT_THAT(desktop.lastPrint().text().simplified(),
+                HasText("IMPORTES MODIFICADOS, TOTAL ORIGINAL: 71,96 €"));
+}
+
+TEST_F(TicketPrinting, GreetingsKeepToTheirDays)
+{
+    const std::tuple<int, int, QString> cases[] = {{12, 14, ""}, {12, 15, "FE"}, {1, 6, "FE"},
+                                                   {1, 7, ""},   {2, 14, "FES"}, {2, 15, ""}};
+    for (const auto& [month, day, set] : cases) {
+        const ReportValues values = ticketData(store, {}, {2026, month, day}).values;
+        for (const QString name : {"FE", "FES"})
+            EXPECT_EQ(!values[name].isEmpty(), name == set) << day << '/' << month;
+    }
+    desktop.clock.setDate({2026, 12, 24});
+    reprint();
+    EXPECT_THAT(desktop.lastPrint().text(), HasText("Felices Fiestas"));
+}
+
+TEST_F(TicketPrinting, DrawerAndVoucherNeedANamedPrinterEvenWithPrinterChoice)
+{
+    store.update("CONTENEDOR", {{"IMPRESORAS", true}});
+    user.press("CAJON");
+    EXPECT_EQ(desktop.lastPrint().raw.toHex(), "1b700019fa");
+    desktop.canSendRaw = false;
+    user.press("CAJON");
+    EXPECT_EQ(std::tie(desktop.lastPrint().pageCount, desktop.lastPrint().via),
+              std::tuple(1, PrintVia::Printer));
+
+    store.update("CONTENEDOR", {{"TICKETS", ""}});
+    reprint();
+    user.press("CAJON");
+    EXPECT_THAT(desktop.printedNames(), ElementsAre("ticketd"));
+    EXPECT_EQ(desktop.lastPrint().via, PrintVia::Dialog);
+    user.type("ea");
+    EXPECT_EQ(user.acknowledge(), information("No ha configurado la Impresora para Tickets", 4000ms));
+}
+
+} // namespace tarvelo

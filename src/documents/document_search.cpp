@@ -2,8 +2,7 @@
 
 #include "ui/calendario.h"
 #include "ui/focus.h"
-
-#include <QScrollBar>
+#include "ui/scroll_buttons.h"
 
 namespace tarvelo {
 namespace {
@@ -35,8 +34,13 @@ DocumentSearch::DocumentSearch(Context& context, QWidget* parent, SearchSetup se
     whenEntered(m_text, [this] { attempt([this] { search(); }); });
     on(m_results, &Grid::chosen, [this] { accept(); });
 
-    setBody(vbox({evenRow({m_criterionButtons.begin(), m_criterionButtons.end()}), filterCard(), m_results,
-                  bottomRow()}));
+    QHBoxLayout* found = hbox({grow(m_results)});
+    if (m_setup.hasScrollButtons)
+        found->addWidget(new ScrollButtons(m_results));
+    Button* volver = escapeButton(faces::Volver, {}, Button::Wide);
+    volver->setMinimumWidth(144);
+    setBody(vbox({evenRow({m_criterionButtons.begin(), m_criterionButtons.end()}), filterCard(), found,
+                  hbox({spacer(), volver})}));
     refresh();
 }
 
@@ -52,23 +56,6 @@ QWidget* DocumentSearch::filterCard()
     QWidget* filters = card(hbox({years, modes, grow(m_prompt)}, theme::Margin));
     modes->setVisible(m_setup.modes.size() > 1);
     return filters;
-}
-
-QLayout* DocumentSearch::bottomRow()
-{
-    QHBoxLayout* row = hbox({});
-    if (m_setup.hasScrollButtons) {
-        const auto scroll = [this](QAbstractSlider::SliderAction step) {
-            return [this, step] { m_results->verticalScrollBar()->triggerAction(step); };
-        };
-        row->addWidget(button({{}, "chevron-up", "Subir"}, scroll(QAbstractSlider::SliderSingleStepSub)));
-        row->addWidget(button({{}, "chevron-down", "Bajar"}, scroll(QAbstractSlider::SliderSingleStepAdd)));
-    }
-    row->addStretch();
-    Button* volver = escapeButton(faces::Volver, {}, Button::Wide);
-    volver->setMinimumWidth(144);
-    row->addWidget(volver);
-    return row;
 }
 
 void DocumentSearch::opened()

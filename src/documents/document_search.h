@@ -48,7 +48,6 @@ protected:
 
 private:
     QWidget* filterCard();
-    QLayout* bottomRow();
     size_t mode() const { return size_t(m_modes->currentIndex()); }
     const std::vector<SearchCriterion>& criteria() const { return m_setup.modes[mode()].criteria; }
 

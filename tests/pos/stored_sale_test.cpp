@@ -208,7 +208,9 @@ TEST_F(Salesperson, PagesHoldFortyAndNoEmployeeLeavesTheTillUsable)
 {
     for (int number = 10; number < 50; ++number)
         store.insert("DEPENDIENTES", {{"NOMBRE", encript1(QString("E%1").arg(number))}});
+    const QSize size = user.window()->size();
     user.press("EMPLEADO");
+    EXPECT_EQ(user.window()->size(), size);
     EXPECT_FALSE(user.isShown("E49"));
     EXPECT_FALSE(user.isEnabled("ANTERIOR"));
     user.press("SIGUIENTE");

@@ -1,4 +1,5 @@
 #include "label_fixture.h"
+#include "pos/frmventa.h"
 
 // Labels are printed, turned into a printer's dots and read back by a barcode reader that is not ours.
 
@@ -71,6 +72,35 @@ TEST_F(Scanner, ReadsEveryLayoutAtBothResolutions)
         EXPECT_EQ(label.pageSize, page);
         EXPECT_THAT(label.text(), HasText(article.prices[0].precio.toString()));
         EXPECT_EQ(label.text().simplified().split(' ').contains("38"), article.sizes().hasSizes());
+    }
+}
+
+TEST_F(Scanner, TillRingsUpTheArticleAndSizeOfWhatItReads)
+{
+    // A child's size in the second band, under a label that is not its size code.
+    const Article dress = addArticle(Textil, Gender::Nina, "VESTIDO", 20_eur);
+    store.update("TNIÑA", {{"A4", "38"}});
+    store.update("TEXTIL", {{"TA2PRECIO", 24_eur}}, "COD_TEX = ?", {dress.key.code});
+    const auto scanAtTill = [this](const Article& article, LabelLayout layout) {
+        user.closeAll();
+        const QString digits = decode(printLabel(article, layout, 203));
+        user.open([this] { openTill(context, nullptr); });
+        user.scan(digits);
+    };
+
+    const std::pair<const Article&, QString> lines[] = {{boots, "1 | BOTIN PIEL | 38 | 79,95 € | 0,00"},
+                                                        {dress, "1 | VESTIDO | 38 | 24,00 € | 0,00"},
+                                                        {belt, "1 | CINTURON | ---- | 19,90 € | 0,00"}};
+    for (const auto& [article, line] : lines) {
+        for (const LabelFormat& format : LabelFormats) {
+            SCOPED_TRACE(format.name);
+            scanAtTill(article, format.layout);
+            // For one size, this sheet carries the article's stored code, which names none.
+            if (format.layout == SheetOf55 && article.sizes().hasSizes())
+                EXPECT_THAT(user.acknowledge().text, HasText("Seleccione"));
+            else
+                EXPECT_THAT(user.rows(), ElementsAre(line));
+        }
     }
 }
 

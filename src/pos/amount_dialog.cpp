@@ -2,6 +2,7 @@
 
 #include "ui/number_pad.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace tarvelo {
@@ -24,6 +25,15 @@ Button* AmountDialog::aceptarButton(std::function<void()> action)
     if (!action)
         action = [this] { accept(); };
     return button(faces::Aceptar, std::move(action))->setMain();
+}
+
+void AmountDialog::keyPressEvent(QKeyEvent* event)
+{
+    // A digit that no box took begins a stray scan, whose closing Enter must not press ACEPTAR.
+    if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9)
+        setFocus();
+    else
+        Screen::keyPressEvent(event);
 }
 
 } // namespace tarvelo

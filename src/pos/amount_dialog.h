@@ -25,6 +25,8 @@ protected:
     void leadOn(QLineEdit* box, QWidget* next);
 
     Button* aceptarButton(std::function<void()> action = {});
+
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace tarvelo

@@ -183,11 +183,11 @@ void FrmVenta::refresh()
     m_date->setText(formatDate(sale.fecha));
     m_time->setText(sale.hora);
     m_totals->setSale(sale);
-    m_lines->refresh();
 
     const bool searching = m_picking->isSearching();
     const bool choosing = m_choosingSalesperson && !searching;
     m_salespeople->setVisible(choosing);
+    m_lines->refresh(searching);
     m_lines->setVisible(!choosing || !m_salespeople->isCrowded());
     m_leftColumn->setStretchFactor(m_salespeople, m_salespeople->isCrowded() ? 1 : 0);
     m_leftColumn->setStretchFactor(m_picking, searching ? SearchShare : 0);

@@ -34,8 +34,7 @@ LinePanel::LinePanel(Screen& screen, Context& context, Till& till)
         m_till.deselect();
         Q_EMIT scrolled();
     });
-    setLayout(vbox(
-        {grow(hbox({grow(m_grid), scroller})), evenRow({m_devolver, m_eliminar, m_descuento, m_modificar})}));
+    setLayout(vbox({grow(hbox({grow(m_grid), scroller})), m_buttons}));
 }
 
 Button* LinePanel::button(const Face& face, std::function<void()> action)
@@ -54,13 +53,14 @@ std::vector<Command> LinePanel::commands() const
             whenEnabled('L', m_devolver)};
 }
 
-void LinePanel::refresh()
+void LinePanel::refresh(bool searching)
 {
     if (m_grid->rows() != m_till.sale().lines)
         m_grid->setRows(m_till.sale().lines);
     if (m_grid->selectedIndex() != m_till.selectedIndex())
         m_grid->select(m_till.selectedIndex());
 
+    m_buttons->setVisible(!searching || m_till.selected());
     const Till::LineOffer& offer = m_till.lineOffer();
     m_devolver->setEnabled(offer.devolver);
     m_eliminar->setEnabled(offer.eliminar);

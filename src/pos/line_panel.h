@@ -18,7 +18,8 @@ public:
     /// The letters of the four buttons.
     std::vector<Command> commands() const;
 
-    void refresh();
+    /// During an article search the buttons give up their room, unless a line is selected.
+    void refresh(bool searching);
     void scrollTo(int index);
     /// Selects the line before or after the selected one; with none selected, the last or the first.
     void moveSelection(int step);
@@ -43,6 +44,7 @@ private:
     Button* m_eliminar;
     Button* m_descuento;
     Button* m_modificar;
+    QWidget* m_buttons = group(evenRow({m_devolver, m_eliminar, m_descuento, m_modificar}));
 };
 
 } // namespace tarvelo

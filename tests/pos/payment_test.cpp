@@ -68,6 +68,7 @@ TEST_F(Paying, RefundsInThreeWays)
         scanBelt();
         user.key(Qt::Key_Up);
         user.type("lr");
+        scanBoots();
         EXPECT_EQ(user.screen(), "frmcobrdev");
         user.type(letter + "a");
         const Sale sale = stored(++number);

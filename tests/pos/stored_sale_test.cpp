@@ -58,6 +58,16 @@ TEST_F(StoredSale, WhatIsOnDependsOnItsStateAndOnWhereItWasOpened)
     EXPECT_EQ(user.screen(), "");
 }
 
+TEST_F(StoredSale, NumberIsTakenAtTheSaveNotWhenTheSaleStarts)
+{
+    scanBoots();
+    Store otherTill(installation);
+    saveSale(otherTill, {.fecha = desktop.today(), .lines = {Line{}}});
+    pay();
+    EXPECT_EQ(stored(1).lines.at(0).descrip, "VARIOS");
+    EXPECT_EQ(stored(2).lines.at(0).descrip, "BOTIN");
+}
+
 TEST_F(StoredSale, FailedSaveStopsWhateverAskedForIt)
 {
     scanBoots();

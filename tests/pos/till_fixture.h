@@ -3,6 +3,7 @@
 #include "pos/frmventa.h"
 #include "pos/sale_store.h"
 #include "support/fixtures.h"
+#include "ui/grid.h"
 
 namespace tarvelo {
 
@@ -56,8 +57,8 @@ protected:
     QString lineButtons() const
     {
         QString letters;
-        for (const Button* button : user.window()->findChildren<Button*>()) {
-            if (button->parent()->inherits("tarvelo::LinePanel") && button->isEnabled())
+        for (const Button* button : user.grid()->parent()->findChildren<Button*>()) {
+            if (button->isEnabled() && !button->hotKey().isNull())
                 letters += button->hotKey();
         }
         return letters;

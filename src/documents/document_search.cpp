@@ -7,7 +7,7 @@
 namespace tarvelo {
 namespace {
 
-constexpr QSize ResultsSize{880, 310};
+constexpr QSize ResultsSize{840, 392};
 constexpr int ChoiceWidth = 136;
 
 } // namespace
@@ -34,13 +34,12 @@ DocumentSearch::DocumentSearch(Context& context, QWidget* parent, SearchSetup se
     whenEntered(m_text, [this] { attempt([this] { search(); }); });
     on(m_results, &Grid::chosen, [this] { accept(); });
 
+    std::vector<QWidget*> buttons(m_criterionButtons.begin(), m_criterionButtons.end());
+    buttons.push_back(escapeButton());
     QHBoxLayout* found = hbox({grow(m_results)});
     if (m_setup.hasScrollButtons)
         found->addWidget(new ScrollButtons(m_results));
-    Button* volver = escapeButton(faces::Volver, {}, Button::Wide);
-    volver->setMinimumWidth(144);
-    setBody(vbox({evenRow({m_criterionButtons.begin(), m_criterionButtons.end()}), filterCard(), found,
-                  hbox({spacer(), volver})}));
+    setBody(vbox({evenRow(buttons), filterCard(), found}));
     refresh();
 }
 

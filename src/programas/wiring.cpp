@@ -9,6 +9,8 @@
 #include "masters/name_screens.h"
 #include "masters/size_screens.h"
 #include "masters/supplier_prints.h"
+#include "pos/frmcontrol.h"
+#include "pos/frmtickets.h"
 #include "pos/frmventa.h"
 #include "purchases/frmcompra.h"
 #include "purchases/invoice_lists.h"
@@ -69,6 +71,8 @@ Destinations wireScreens(Context& context)
 
     // Sales
     to.add(Venta, [&](QWidget* parent) { openTill(context, parent); });
+    to.add(Cobros, [&](QWidget* parent) { showCollections(context, parent); });
+    to.add(ListadoTickets, [&](QWidget* parent) { showTicketListing(context, parent); });
 
     // Purchases
     to.add(Compra, [&](QWidget* parent) { maintainPurchases(context, parent); });

@@ -42,6 +42,7 @@ public:
 
 // One tour per folder of src/, each in the file of that name.
 void tourArticles(Gallery& gallery);
+void tourDocuments(Gallery& gallery);
 void tourInventory(Gallery& gallery);
 void tourLabels(Gallery& gallery);
 void tourMasters(Gallery& gallery);

@@ -58,7 +58,7 @@ QWidget* DocumentList::summaryCard()
         m_sums.back()->setMinimumWidth(3 * theme::TouchSize);
         cells.emplace_back(m_sums.back());
     }
-    return card(hbox(cells, theme::Margin));
+    return card(hbox(cells, 2 * theme::Margin));
 }
 
 void DocumentList::opened()
@@ -79,6 +79,12 @@ void DocumentList::search()
     m_summary = load();
     m_list->setPlaceholder(dates().isValid() ? "No hay resultados entre esas fechas"
                                              : "Indique la primera y la última fecha que desea consultar");
+    showSummary();
+}
+
+void DocumentList::clearSummary()
+{
+    m_summary = {};
     showSummary();
 }
 

@@ -54,6 +54,8 @@ protected:
     virtual void leave() { done(Rejected); }
 
     void search();
+    /// For a list that has been emptied without a search.
+    void clearSummary();
     /// A listing of the rows with the summary on show, headed by the range and the other filters.
     ReportData reportData(const DateRange& range, const QStringList& filters, ReportRows rows) const;
 

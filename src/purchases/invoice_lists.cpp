@@ -98,6 +98,7 @@ private:
     {
         m_listed.reset();
         m_list->setRows({});
+        clearSummary();
     }
 
     void chooseSupplier()

@@ -246,6 +246,29 @@ TEST_F(TicketListing, ReprintsEachTicketUntilOneIsCancelled)
     EXPECT_EQ(user.screen(), "frmtickets");
 }
 
+TEST_F(TicketListing, ReprintGreetsByTheDateOfTheSale)
+{
+    user.fill("Desde Fecha", "01012026");
+    print("Tickets");
+    EXPECT_THAT(desktop.printed.front().text(), HasText("Felices Fiestas"));
+    EXPECT_THAT(desktop.printed.back().text(), Not(HasText("Felices Fiestas")));
+}
+
+TEST_F(TicketListing, SumsNeverLeaveTheRectificationsForAnotherPage)
+{
+    deleteSale(store, cash, author);
+    for (int rows = 2; rows < 42; ++rows) {
+        store.insert("FACTURA", {{"FECHA", march.to}});
+        if (rows < 34)
+            continue;
+        user.choose("Forma de Pago", "TODAS");
+        print("Detalle");
+        const QString text = readPreview();
+        EXPECT_THAT(text.section("BASE TOTAL", 1).section(u'\f', 0, 0), HasText("Tickets eliminados: 1"));
+    }
+    EXPECT_EQ(desktop.lastPrint().pageCount, 2);
+}
+
 TEST_F(TicketListing, SaysWhichPrinterIsMissing)
 {
     store.update("CONTENEDOR", {{"TICKETS", ""}});

@@ -1,5 +1,7 @@
 #include "data/accounts.h"
 #include "installer/installer.h"
+#include "pos/ticket_reduction.h"
+#include "pos/tickets.h"
 #include "programas/maintenance.h"
 #include "support/fixtures.h"
 
@@ -39,6 +41,23 @@ TEST_F(Maintenance, PackingRemovesMarkedRowsOnlyWhileAloneAndFreesNoCode)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Warning! No Procedure File Found!\n");
     EXPECT_EQ(Store(installation).number("SELECT count(*) FROM TEXTIL"), 0);
     EXPECT_EQ(addArticle(Kind::Textil, Gender::Nino, "NUEVA", 1_eur).key.code, ArticleCode(2));
+}
+
+TEST_F(Maintenance, RecordOfADeletedSaleOutlivesPackingAndGoesIntoTheBackup)
+{
+    const QDate today = desktop.today();
+    const Sale sale{.fecha = today, .base = 50_eur, .cobrado = true};
+    const Author author{.when = desktop.now()};
+    const SaleNumber number = saveSale(store, sale).number;
+    reduceSale(store, number, author, 10_pct);
+    deleteSale(store, number, author);
+    regenerar(store);
+    ASSERT_EQ(saveSale(store, sale).number, number);
+
+    backup(installation, folder.path(), today);
+    Store copied(copy);
+    EXPECT_THAT(rectificationLines(copied, {{today, today}}),
+                ElementsAre("Tickets eliminados: 1, importe original: 50,00 €"));
 }
 
 TEST_F(Maintenance, FailedPackingChangesNothingAndLetsOthersIn)

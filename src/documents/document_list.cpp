@@ -25,20 +25,11 @@ void DocumentList::arrange(Grid* list, const Extras& extras)
     on(list, &Grid::chosen, [this](int index) { chooseRow(index); });
     std::vector<QWidget*> buttons = extras.buttons;
     buttons.insert(buttons.end(), {m_print, m_back});
-    QVBoxLayout* body = vbox({filterCard(extras.filters), grow(list), summaryCard(), evenRow(buttons)});
+    QVBoxLayout* body = vbox({filterCard(extras.filters), grow(list), m_totals, evenRow(buttons)});
     if (extras.bar)
         body->insertWidget(1, extras.bar);
     setBody(body);
     showSummary();
-}
-
-QWidget* DocumentList::pickedField(const QString& caption, QLineEdit* box, Button* picker)
-{
-    box->setReadOnly(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    QHBoxLayout* row = hbox({field(caption, box), picker}, 4);
-    row->setAlignment(picker, Qt::AlignBottom);
-    return group(row);
 }
 
 QWidget* DocumentList::filterCard(const std::vector<Cell>& filters)
@@ -47,18 +38,6 @@ QWidget* DocumentList::filterCard(const std::vector<Cell>& filters)
     cells.insert(cells.end(), filters.begin(), filters.end());
     cells.push_back(spacer());
     return card(hbox(cells, theme::Margin));
-}
-
-QWidget* DocumentList::summaryCard()
-{
-    m_warnings->setWordWrap(true);
-    std::vector<Cell> cells{grow(m_warnings)};
-    for (const QString& caption : m_setup.sumCaptions) {
-        m_sums.push_back(new Readout(caption, Readout::Figure));
-        m_sums.back()->setMinimumWidth(3 * theme::TouchSize);
-        cells.emplace_back(m_sums.back());
-    }
-    return card(hbox(cells, 2 * theme::Margin));
 }
 
 void DocumentList::opened()
@@ -90,9 +69,7 @@ void DocumentList::clearSummary()
 
 void DocumentList::showSummary()
 {
-    for (size_t position = 0; position < m_sums.size(); ++position)
-        m_sums[position]->setText(m_summary.sums[position].toString());
-    m_warnings->setText((m_summary.notice + u'\n' + m_summary.remarks.join(u'\n')).trimmed());
+    m_totals->setTotals(m_summary.sums, QStringList{m_summary.notice} + m_summary.remarks);
     m_print->setEnabled(m_summary.printable);
 }
 
@@ -105,7 +82,7 @@ ReportData DocumentList::reportData(const DateRange& range, const QStringList& f
                                {"NOTICE", m_summary.notice},
                                {"REMARKS", m_summary.remarks.join(u'\n')}},
                     .rows = std::move(rows)};
-    for (size_t position = 0; position < m_sums.size(); ++position)
+    for (size_t position = 0; position < m_summary.sums.size(); ++position)
         data.addFigure(m_setup.sumCaptions[position], m_summary.sums[position].toString());
     return data;
 }

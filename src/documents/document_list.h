@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/list_parts.h"
 #include "informes/report_data.h"
 #include "ui/calendario.h"
 #include "ui/grid.h"
@@ -42,8 +43,6 @@ protected:
 
     DocumentList(Context& context, QWidget* parent, Setup setup);
     void arrange(Grid* list, const Extras& extras);
-    /// A filter whose box is filled only through its button.
-    static QWidget* pickedField(const QString& caption, QLineEdit* box, Button* picker);
 
     /// Fills the list by the filters on show. Call search() instead.
     virtual Summary load() = 0;
@@ -70,7 +69,6 @@ protected:
 
 private:
     QWidget* filterCard(const std::vector<Cell>& filters);
-    QWidget* summaryCard();
     void showSummary();
 
     Context& m_context;
@@ -80,8 +78,7 @@ private:
     DateField* m_from = new DateField(m_context, "CALENDARIO");
     DateField* m_to = new DateField(m_context, "CALENDARIO");
     Grid* m_list = nullptr;
-    QLabel* m_warnings = label({}, Look::Notice);
-    std::vector<Readout*> m_sums;
+    TotalsBar* m_totals = new TotalsBar(m_setup.sumCaptions);
     Button* m_print = button(m_setup.print, [this] { print(); })->setMain();
     Button* m_back = escapeButton(m_setup.back, [this] { leave(); });
 };

@@ -49,4 +49,11 @@ ReportRows dayRows(const std::vector<DayTotal>& days)
     return rows;
 }
 
+void addSplitFigures(ReportData& data, const VatSplit& totals)
+{
+    data.addFigure("BASE", totals.base.toString());
+    data.addFigure("I.V.A.", totals.iva.toString());
+    data.addFigure("TOTAL", totals.total.toString());
+}
+
 } // namespace tarvelo

@@ -24,5 +24,7 @@ std::optional<PrintChoice> frmimpv(QWidget* parent);
 ReportValues splitValues(QDate fecha, const VatSplit& amounts);
 /// The rows of a layout that extends lticketst.
 ReportRows dayRows(const std::vector<DayTotal>& days);
+/// Adds "BASE", "I.V.A." and "TOTAL" to the foot of a listing.
+void addSplitFigures(ReportData& data, const VatSplit& totals);
 
 } // namespace tarvelo

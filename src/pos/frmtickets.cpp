@@ -7,7 +7,7 @@
 #include "pos/frmventa.h"
 #include "pos/ticket_printing.h"
 #include "pos/ticket_reduction.h"
-#include "pos/tickets.h"
+#include "pos/ticket_table.h"
 #include "ui/choice_panel.h"
 #include "ui/controls.h"
 
@@ -40,7 +40,6 @@ private:
 
     void print() override;
     ReportData listing(ReportRows rows) const;
-    ReportRows detailRows() const;
     void reprintTickets();
 
     QWidget* deletionBar();
@@ -63,13 +62,7 @@ private:
 
     ChoiceBox* m_payment = new ChoiceBox;
     PercentBox* m_reductionBox = new PercentBox(2);
-    Table<Ticket>* m_list =
-        new Table<Ticket>("Tickets", {{"Ticket", &Ticket::number, 96},
-                                      {"Fecha", &Ticket::fecha, -4, Qt::AlignHCenter},
-                                      {"Base", &Ticket::base, -3},
-                                      {"I.V.A", &Ticket::iva, -3},
-                                      {"Total", &Ticket::total, -3},
-                                      {"Forma de Pago", &Ticket::fpago, -4, Qt::AlignHCenter}});
+    TicketTable* m_list = new TicketTable("Tickets", "Ticket");
     Button* m_opciones = button({"&OPCIONES", "sliders", "Opciones"}, [this] { opciones(); });
     CheckBox* m_markAll = new CheckBox({});
     Button* m_seleccion = button(
@@ -160,7 +153,7 @@ void FrmTickets::print()
     if (!checkListingSettings(context(), this))
         return;
     if (choice == PrintChoice::Detalle)
-        showListing(context(), this, "ltickets", listing(detailRows()));
+        showListing(context(), this, "ltickets", listing(m_list->reportRows()));
     else if (choice == PrintChoice::Totales)
         showListing(context(), this, "lticketst", listing(dayRows(imptotales(m_list->rows()))));
     else if (choice == PrintChoice::Tickets)
@@ -170,16 +163,6 @@ void FrmTickets::print()
 ReportData FrmTickets::listing(ReportRows rows) const
 {
     return reportData(dates(), {"Forma de Pago: " + m_payment->currentText()}, std::move(rows));
-}
-
-ReportRows FrmTickets::detailRows() const
-{
-    ReportRows rows;
-    for (const Ticket& ticket : m_list->rows()) {
-        rows.push_back(splitValues(ticket.fecha, ticket));
-        rows.back().insert({{"TICKET", QString::number(ticket.number.value())}, {"FPAGO", ticket.fpago}});
-    }
-    return rows;
 }
 
 void FrmTickets::reprintTickets()

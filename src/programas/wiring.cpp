@@ -1,5 +1,6 @@
 #include "programas/wiring.h"
 
+#include "analysis/analyses.h"
 #include "articles/article_screen.h"
 #include "inventory/frmlisinv.h"
 #include "labels/label_setup.h"
@@ -83,6 +84,11 @@ Destinations wireScreens(Context& context)
     to.add(Traspasos, [&](QWidget* parent) { openTransfers(context, parent); });
 
     // Analyses
+    to.add(GananciasPorVentas, [&](QWidget* parent) { frmgananciasv(context, parent); });
+    to.add(GananciasPorProductos, [&](QWidget* parent) { frmgananciasp(context, parent); });
+    to.add(GastosPorCompras, [&](QWidget* parent) { frmgastosv(context, parent); });
+    to.add(GastosPorProductos, [&](QWidget* parent) { frmgastosp(context, parent); });
+    to.add(ListadoTraspasos, [&](QWidget* parent) { frmtranspasosv(context, parent); });
 
     // Settings and maintenance
     to.add(Destination::Empresa,

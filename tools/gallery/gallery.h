@@ -41,6 +41,7 @@ public:
 };
 
 // One tour per folder of src/, each in the file of that name.
+void tourAnalysis(Gallery& gallery);
 void tourArticles(Gallery& gallery);
 void tourDocuments(Gallery& gallery);
 void tourInventory(Gallery& gallery);

@@ -6,9 +6,16 @@ int main(int argc, char** argv)
 {
     using namespace tarvelo;
     const std::map<QString, void (*)(Gallery&)> tours{
-        {"articles", tourArticles},   {"documents", tourDocuments}, {"inventory", tourInventory},
-        {"labels", tourLabels},       {"masters", tourMasters},     {"pos", tourPos},
-        {"purchases", tourPurchases}, {"shell", tourShell},         {"staff", tourStaff},
+        {"analysis", tourAnalysis},
+        {"articles", tourArticles},
+        {"documents", tourDocuments},
+        {"inventory", tourInventory},
+        {"labels", tourLabels},
+        {"masters", tourMasters},
+        {"pos", tourPos},
+        {"purchases", tourPurchases},
+        {"shell", tourShell},
+        {"staff", tourStaff},
         {"transfers", tourTransfers},
     };
     useOffscreenDisplay([](const QString& warning) { qFatal("Qt warns: %s", qPrintable(warning)); });

@@ -5,7 +5,6 @@
 #include "pos/sale_screen.h"
 #include "ui/focus.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace tarvelo {
@@ -57,6 +56,7 @@ void FrmVenta::layOut()
     setBody(vbox({grow(hbox({grow(m_leftColumn, 5), grow(rightColumn, 2)}, theme::Margin)),
                   evenRow({m_nuevaVenta, m_buscar, m_descuento, m_ticket, m_cajon, m_eliminar, m_volver})},
                  theme::Margin));
+    m_commandBox->catchScans();
     // No letter presses EMPLEADO, so it is one Tab away.
     setTabOrder(m_commandBox, m_empleado);
 }
@@ -136,18 +136,10 @@ void FrmVenta::opened()
 void FrmVenta::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (m_commandBox->hasFocus() && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+    if (m_commandBox->hasFocus() && (key == Qt::Key_Up || key == Qt::Key_Down))
         m_lines->moveSelection(key == Qt::Key_Up ? -1 : 1);
-    } else if (key >= Qt::Key_0 && key <= Qt::Key_9 && qobject_cast<Button*>(focusWidget())) {
-        // A scan has begun on a button, which its closing Enter must not press.
-        setFocus();
-        if (m_commandBox->isEnabled()) {
-            m_commandBox->reset();
-            QCoreApplication::sendEvent(m_commandBox, event);
-        }
-    } else {
+    else
         Screen::keyPressEvent(event);
-    }
 }
 
 bool FrmVenta::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #include "purchases/frmcompra.h"
 
 #include "articles/article_screen.h"
+#include "documents/document_screen.h"
 #include "picking/picking_panel.h"
 #include "purchases/frmbuscompra.h"
 #include "purchases/payments_panel.h"
@@ -13,7 +14,7 @@
 namespace tarvelo {
 namespace {
 
-class FrmCompra : public Screen {
+class FrmCompra : public DocumentScreen {
 public:
     FrmCompra(Context& context, QWidget* parent, std::optional<PurchaseNumber> only);
 
@@ -36,15 +37,16 @@ private:
     void refresh();
     Button* wayBack() const;
 
-    void nuevo();
-    void buscar();
-    void modificar();
-    void eliminar();
+    void nuevo() override;
+    void buscar() override;
+    void modificar() override;
+    void eliminar() override;
     bool confirmsDeletion();
     void borrar();
+    void imprimir() override { frmimpcom(m_context, this, asStored()); }
     bool validar();
-    void guardar();
-    void cancelar();
+    void guardar() override;
+    void cancelar() override;
 
     void ocultart();
     void mostrart();
@@ -62,7 +64,6 @@ private:
 
     Readout* m_number = new Readout("Nº Compra :", Readout::Header);
     Readout* m_date = new Readout("Fecha :", Readout::Header);
-    CommandBox* m_commandBox = new CommandBox;
     PurchaseForm* m_form = new PurchaseForm(*this, m_context, m_purchase, m_commandBox);
     PurchaseLines* m_lines = new PurchaseLines(m_purchase, m_commandBox);
     PaymentsPanel* m_payments = new PaymentsPanel(m_context, m_purchase, m_commandBox);
@@ -70,21 +71,12 @@ private:
     Button* m_leavePicking = button(faces::Volver, [this] { mostrart(); });
     Button* m_inventario = button({{}, "boxes", "INVENTARIO"}, [this] { ocultart(); });
     Button* m_pagos = button({{}, "cash-coin", "PAGOS"}, [this] { openPayments(); });
-    Button* m_nuevo = button(faces::Nuevo, [this] { nuevo(); });
-    Button* m_buscar = button(faces::Buscar, [this] { buscar(); });
-    Button* m_modificar = button(faces::Modificar, [this] { modificar(); });
-    Button* m_eliminar = button(faces::Eliminar, [this] { eliminar(); });
-    Button* m_imprimir = button(faces::Imprimir, [this] { frmimpcom(m_context, this, asStored()); });
-    Button* m_guardar = button(faces::Guardar, [this] { guardar(); })->setMain();
-    Button* m_cancelar = button(faces::Cancelar, [this] { cancelar(); });
-    Button* m_volver = escapeButton();
     QWidget* m_tools = nullptr;
-    QWidget* m_actions = nullptr;
     QWidget* m_pickingHint = nullptr;
 };
 
 FrmCompra::FrmCompra(Context& context, QWidget* parent, std::optional<PurchaseNumber> only)
-    : Screen(parent, "frmcompra", "ORDEN DE COMPRA", Full), m_context(context), m_only(only)
+    : DocumentScreen(parent, "frmcompra", "ORDEN DE COMPRA"), m_context(context), m_only(only)
 {
     layOut();
     connectParts();
@@ -104,12 +96,10 @@ void FrmCompra::layOut()
     hint->setAlignment(Qt::AlignCenter);
     m_pickingHint = card(vbox({hint}));
     m_tools = group(hbox({m_inventario, m_lines->buttons(), m_pagos}));
-    m_actions = group(
-        evenRow({m_nuevo, m_buscar, m_modificar, m_eliminar, m_imprimir, m_guardar, m_cancelar, m_volver}));
-    // Of two buttons with one hot key the earlier is pressed, so the panels come before the bottom row.
     QLayout* work = vbox({hbox({grow(m_commandBox), m_tools}), grow(m_lines), grow(m_payments), m_picking,
                           grow(m_pickingHint)});
-    setBody(vbox({m_form->top(), grow(hbox({grow(work), m_form->side()})), m_actions}));
+    arrange(m_form->top(), work, m_form->side());
+    m_modificar->setMain(m_only.has_value());
 }
 
 void FrmCompra::connectParts()
@@ -202,7 +192,7 @@ void FrmCompra::limpiar()
 void FrmCompra::refresh()
 {
     const bool adding = m_panel == Panel::AddProducts;
-    for (QWidget* part : {m_form->top(), m_form->side(), m_tools, m_actions})
+    for (QWidget* part : {m_form->top(), m_form->side(), m_tools, m_bottomRow})
         part->setVisible(!adding);
     m_lines->setVisible(m_panel == Panel::Lines);
     m_payments->setVisible(m_panel == Panel::Payments);
@@ -210,24 +200,21 @@ void FrmCompra::refresh()
     m_pickingHint->setVisible(adding && !m_picking->isSearching());
 
     const bool editing = isEditing();
-    const bool showsStored = !editing && m_purchase.number;
+    refreshButtons(editing, bool(m_purchase.number));
+    if (m_only) {
+        m_nuevo->setEnabled(false);
+        m_buscar->setEnabled(false);
+        m_eliminar->setEnabled(!editing);
+    }
     const PurchaseTotals totals = m_purchase.calculos();
-    for (QWidget* control : std::array<QWidget*, 4>{m_commandBox, m_inventario, m_guardar, m_cancelar})
-        control->setEnabled(editing);
-    m_nuevo->setMain(!m_only)->setEnabled(!editing && !m_only);
-    m_buscar->setEnabled(!editing && !m_only);
-    m_buscar->setVisible(!editing);
-    m_modificar->setMain(m_only.has_value())->setEnabled(showsStored);
-    m_eliminar->setEnabled(showsStored || (!editing && m_only));
-    m_imprimir->setEnabled(showsStored);
-    m_volver->setEnabled(!editing);
+    m_inventario->setEnabled(editing);
     m_pagos->setEnabled(!totals.pagado.isZero() || (editing && !totals.pendiente.isZero()));
     setEscapeButton(wayBack());
 
     m_number->setText(QString::number(m_purchase.number.value()));
     m_date->setText(formatDate(m_purchase.fechCom));
     for (Readout* readout : {m_number, m_date})
-        readout->setVisible(editing || showsStored);
+        readout->setVisible(editing || m_purchase.number);
     m_form->showTotals();
     m_payments->refresh();
     m_lines->refresh(editing);

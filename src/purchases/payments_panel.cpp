@@ -2,22 +2,15 @@
 
 #include "purchases/purchase_controls.h"
 #include "ui/command_box.h"
+#include "ui/focus.h"
 #include "ui/layout.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 
 namespace tarvelo {
 namespace {
 
 enum Column { DateColumn, FormColumn, AmountColumn };
-
-bool leavesBox(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "purchases/purchase_form.h"
 
 #include "core/dates.h"
+#include "documents/list_parts.h"
 #include "masters/frmproveedor.h"
 #include "masters/supplier.h"
 #include "purchases/purchase_controls.h"
@@ -8,19 +9,6 @@
 #include "ui/calendario.h"
 
 namespace tarvelo {
-namespace {
-
-constexpr int SideWidth = 288;
-
-/// A field with the button that fills it.
-QLayout* withButton(Button* button, QWidget* field)
-{
-    QHBoxLayout* row = hbox({button, grow(field)});
-    row->setAlignment(button, Qt::AlignBottom);
-    return row;
-}
-
-} // namespace
 
 template <class Sender, class Signal>
 void PurchaseForm::on(Sender* sender, Signal signal, void (PurchaseForm::*action)())
@@ -31,15 +19,10 @@ void PurchaseForm::on(Sender* sender, Signal signal, void (PurchaseForm::*action
 PurchaseForm::PurchaseForm(Screen& screen, Context& context, Purchase& purchase, CommandBox* commandBox)
     : QObject(&screen), m_screen(screen), m_context(context), m_purchase(purchase), m_commandBox(commandBox),
       m_invoiceDate(new PressBox(10)), m_paymentForm(new ReturningList), m_vat(new PressBox(11)),
-      m_vatList(new ReturningList), m_top(topCard()),
-      m_side(group(vbox(
-          {card(withButton(m_employeeButton, field("Empleado :", m_employeeName))), grow(totalsCard())})))
+      m_vatList(new ReturningList), m_top(topCard()), m_side(group(vbox({invoiceCard(), grow(totalsCard())})))
 {
-    m_side->setMinimumWidth(SideWidth);
-    for (TextBox* box : {m_nif, m_supplierName, m_employeeName}) {
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
-    }
+    m_nif->setReadOnly(true);
+    m_nif->setFocusPolicy(Qt::NoFocus);
 
     on(m_supplierButton, &Button::clicked, &PurchaseForm::pressSupplier);
     on(m_employeeButton, &Button::clicked, &PurchaseForm::chooseEmployee);
@@ -54,10 +37,17 @@ PurchaseForm::PurchaseForm(Screen& screen, Context& context, Purchase& purchase,
 
 QWidget* PurchaseForm::topCard()
 {
-    m_paymentForm->setMinimumContentsLength(12);
-    return card(hbox({withButton(m_supplierButton, field("N.I.F :", m_nif)),
-                      grow(field("Nombre :", m_supplierName)), field("Nº Factura :", m_invoice),
-                      field("Fª Factura :", m_invoiceDate), field("Forma de Pago :", m_paymentForm)}));
+    return card(
+        hbox({field("N.I.F :", m_nif), grow(pickedField("Nombre :", m_supplierName, m_supplierButton), 2),
+              grow(pickedField("Empleado :", m_employeeName, m_employeeButton))},
+             theme::Margin));
+}
+
+QWidget* PurchaseForm::invoiceCard()
+{
+    return card(
+        vbox({field("Nº Factura :", m_invoice),
+              hbox({field("Fª Factura :", m_invoiceDate), grow(field("Forma de Pago :", m_paymentForm))})}));
 }
 
 QWidget* PurchaseForm::totalsCard()

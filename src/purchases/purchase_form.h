@@ -19,7 +19,7 @@ class PurchaseForm : public QObject {
 public:
     PurchaseForm(Screen& screen, Context& context, Purchase& purchase, CommandBox* commandBox);
 
-    /// The screen lays these out: supplier and invoice across the top, employee and totals at the side.
+    /// The screen lays these out: supplier and employee across the top, invoice and totals at the side.
     QWidget* top() const { return m_top; }
     QWidget* side() const { return m_side; }
     QWidget* paymentFormList() const;
@@ -37,6 +37,7 @@ private:
     template <class Sender, class Signal>
     void on(Sender* sender, Signal signal, void (PurchaseForm::*action)());
     QWidget* topCard();
+    QWidget* invoiceCard();
     QWidget* totalsCard();
     void showParties();
 

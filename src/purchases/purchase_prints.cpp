@@ -31,7 +31,7 @@ ReportValues bankValues(Store& store, const Supplier& supplier)
             {"BIC", supplier.bic}};
 }
 
-/// CUENTA is set when there are no bank data to print.
+/// CUENTA is set when there are no bank data to print. FILTERS names the purchase on every page.
 ReportValues headValues(Store& store, const Purchase& purchase)
 {
     const Supplier supplier = readSupplier(store, purchase.supplier).value_or(Supplier{});
@@ -50,6 +50,7 @@ ReportValues headValues(Store& store, const Purchase& purchase)
                         {"RTB", totals.total.toString()},
                         {"RTI", totals.pagado.toString()},
                         {"PENDIENTE", totals.pendiente.toString()}};
+    values["FILTERS"] = "Compra nº " + values["COD_COM"] + "  ·  " + supplier.nomb;
     values.insert(supplierValues(supplier));
     if (purchase.isPaidByTransfer() && (supplier.bank || !supplier.cuenta.isEmpty()))
         values.insert(bankValues(store, supplier));

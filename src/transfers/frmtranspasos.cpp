@@ -1,5 +1,7 @@
 #include "transfers/frmtranspasos.h"
 
+#include "documents/document_screen.h"
+#include "documents/list_parts.h"
 #include "documents/returns.h"
 #include "informes/printing.h"
 #include "masters/name_screens.h"
@@ -15,11 +17,10 @@
 namespace tarvelo {
 namespace {
 
-constexpr int SideWidth = 320;
 enum Column { SizeColumn, DescriptionColumn, UnitsColumn, CostColumn };
 
 /// One window with two panels around the same lines: the document, and the picking with the line editor.
-class FrmTranspasos : public Screen {
+class FrmTranspasos : public DocumentScreen {
 public:
     FrmTranspasos(Context& context, QWidget* parent);
 
@@ -46,14 +47,14 @@ private:
     void showLines(int current);
     void takeDate();
 
-    void nuevo();
-    void modificar();
-    void guardar();
-    void cancelar();
-    void buscar();
-    void eliminar();
+    void nuevo() override;
+    void modificar() override;
+    void guardar() override;
+    void cancelar() override;
+    void buscar() override;
+    void eliminar() override;
+    void imprimir() override;
     void devolver();
-    void imprimir();
     void chooseEmployee();
     void chooseShop();
     void mostrari();
@@ -65,7 +66,6 @@ private:
     Transfer m_transfer;
     State m_state = State::Browsing;
 
-    CommandBox* m_commandBox = new CommandBox;
     PickingPanel* m_picking = new PickingPanel(*this, store(), Host::Transfer, m_commandBox);
     LineEditor* m_editor = new LineEditor(m_transfer.lines);
     Table<Line>* m_lines =
@@ -85,28 +85,20 @@ private:
     Button* m_shopButton = button({{}, "shop", "TIENDA"}, [this] { chooseShop(); });
     Button* m_inventario = button({"&INVENTARIO", "boxes"}, [this] { mostrari(); });
     Button* m_devolver = button({"&DEVOLVER", "arrow-return-left"}, [this] { devolver(); });
-    Button* m_imprimir = button(faces::Imprimir, [this] { imprimir(); });
-    Button* m_buscar = button(faces::Buscar, [this] { buscar(); });
-    Button* m_nuevo = button(faces::Nuevo, [this] { nuevo(); });
-    Button* m_modificar = button(faces::Modificar, [this] { modificar(); });
-    Button* m_eliminar = button(faces::Eliminar, [this] { eliminar(); });
-    Button* m_guardar = button(faces::Guardar, [this] { guardar(); })->setMain();
-    Button* m_cancelar = button(faces::Cancelar, [this] { cancelar(); });
-    Button* m_volver = escapeButton();
     Button* m_closeLines =
         button({"&VOLVER", faces::Volver.icon, "SALIR"}, [this] { ocultari(); })->setMain();
 
     QWidget* m_header = nullptr;
     QWidget* m_lineTools = nullptr;
-    QWidget* m_documentButtons = nullptr;
     QVBoxLayout* m_linesColumn = nullptr;
 };
 
 FrmTranspasos::FrmTranspasos(Context& context, QWidget* parent)
-    : Screen(parent, "frmtranspasos", "TRASPASOS", Full), m_context(context)
+    : DocumentScreen(parent, "frmtranspasos", "TRASPASOS"), m_context(context)
 {
-    m_employee->setReadOnly(true);
     m_time->setReadOnly(true);
+    m_time->setFocusPolicy(Qt::NoFocus);
+    m_inventario->setFocusPolicy(Qt::NoFocus);
     m_lines->setRed(&Line::removed);
     layOut();
     connectControls();
@@ -116,31 +108,27 @@ FrmTranspasos::FrmTranspasos(Context& context, QWidget* parent)
 
 void FrmTranspasos::layOut()
 {
-    const auto picked = [](const QString& caption, QWidget* box, Button* picker) {
-        QHBoxLayout* row = hbox({grow(field(caption, box)), picker});
-        row->setAlignment(picker, Qt::AlignBottom);
-        return row;
-    };
     addToHeader(m_number);
-    m_header = card(
-        vbox({picked("Empleado :", m_employee, m_employeeButton), picked("Tienda :", m_shop, m_shopButton),
-              evenRow({field("Fecha :", m_date), field("Hora :", m_time)}),
-              grow(field("Observaciones del Traspaso :", m_notes))}));
+    m_header = card(vbox({pickedField("Empleado :", m_employee, m_employeeButton),
+                          pickedField("Tienda :", m_shop, m_shopButton),
+                          evenRow({field("Fecha :", m_date), field("Hora :", m_time)}),
+                          grow(field("Observaciones del Traspaso :", m_notes))}));
+    // The shop's name may also be typed.
+    m_shop->setFocusPolicy(Qt::StrongFocus);
     // This VOLVER keeps clear of the bottom row, where a second tap would land on CANCELAR.
     m_lineTools = group(vbox({m_editor, spacer(), m_closeLines}));
     QWidget* side = group(vbox({grow(m_header), grow(m_lineTools), card(vbox({m_total}))}));
-    side->setFixedWidth(SideWidth);
 
     m_linesColumn = vbox({m_commandBox, m_picking, grow(m_lines)});
-    m_documentButtons = group(evenRow({m_buscar, m_nuevo, m_modificar, m_eliminar, m_inventario, m_devolver,
-                                       m_imprimir, m_guardar, m_cancelar, m_volver}));
-    setBody(vbox({grow(hbox({grow(m_linesColumn), side}, theme::Margin)), m_documentButtons}, theme::Margin));
+    arrange(nullptr, m_linesColumn, side, {m_inventario, m_devolver});
     setTabOrder(m_notes, m_commandBox);
 }
 
 void FrmTranspasos::connectControls()
 {
     on(m_date, &QLineEdit::editingFinished, [this] { takeDate(); });
+    for (QLineEdit* box : std::array<QLineEdit*, 2>{m_shop, m_date})
+        connect(box, &QLineEdit::returnPressed, m_commandBox, &CommandBox::reset);
     on(m_lines, &Grid::chosen, [this](int index) { chooseLine(index); });
     on(m_commandBox, &CommandBox::scanned, [this](Scan scan) {
         m_editor->disableButtons();
@@ -183,22 +171,17 @@ void FrmTranspasos::refresh()
 
     m_picking->setVisible(linesPanel);
     m_lineTools->setVisible(linesPanel);
-    m_number->setVisible(!linesPanel);
+    m_number->setVisible(!linesPanel && (editing || showsStored));
     m_header->setVisible(!linesPanel);
-    m_documentButtons->setVisible(!linesPanel);
+    m_bottomRow->setVisible(!linesPanel);
     setEscapeButton(linesPanel ? m_closeLines : m_volver);
 
-    m_commandBox->setEnabled(editing);
+    refreshButtons(editing, bool(m_transfer.number));
     m_shop->setReadOnly(!editing);
     m_date->setReadOnly(!editing);
     m_notes->setEditable(editing);
-    for (Button* each : {m_employeeButton, m_shopButton, m_inventario, m_guardar, m_cancelar})
+    for (Button* each : {m_employeeButton, m_shopButton, m_inventario})
         each->setEnabled(editing);
-    for (Button* each : {m_modificar, m_eliminar, m_imprimir})
-        each->setEnabled(showsStored);
-    m_nuevo->setMain(!editing)->setEnabled(!editing);
-    m_volver->setEnabled(!editing);
-    m_buscar->setVisible(!editing);
     m_inventario->setVisible(!returnable);
     m_devolver->setVisible(returnable);
 
@@ -214,7 +197,7 @@ void FrmTranspasos::display(const Transfer& transfer, State state)
     m_editor->release();
     m_transfer = transfer;
     m_state = state;
-    m_number->setText(transfer.number || isEditing() ? QString::number(transfer.number.value()) : QString());
+    m_number->setText(QString::number(transfer.number.value()));
     m_date->setValue(transfer.fecha);
     m_time->setValue(formatTime(transfer.hora));
     m_notes->setValue(transfer.obsreco);

@@ -1,24 +1,17 @@
 #include "transfers/line_editor.h"
 
 #include "transfers/transfer.h"
+#include "ui/focus.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
 
-#include <QKeyEvent>
+#include <QEvent>
 
 namespace tarvelo {
 namespace {
 
 const Face NoLine{"E&LIMINAR", "trash"};
 const Face Recuperar{"&RECUPERAR", "arrow-counterclockwise"};
-
-bool leavesBox(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab;
-}
 
 } // namespace
 

@@ -15,6 +15,8 @@ ReportData transferReport(Store& store, const Transfer& transfer)
                                {"OBSRECO", transfer.obsreco.trimmed()},
                                {"TLC", transfer.total().toString()},
                                {"TLV", sumOf(transfer.lines, &Line::precio).toString()}}};
+    // It heads every page, so that a loose sheet can be told.
+    data.values["FILTERS"] = "Traspaso nº " + data.values["COD_PRI"] + "  ·  " + data.values["TIEND"];
     int units = 0;
     for (const Line& line : transfer.lines) {
         const int sent = line.devuelta ? -line.cant : line.cant;

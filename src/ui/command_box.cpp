@@ -1,8 +1,11 @@
 #include "ui/command_box.h"
 
 #include "ui/button.h"
+#include "ui/grid.h"
 #include "ui/theme.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 
@@ -15,6 +18,14 @@ constexpr int PictureSize = 20;
 Command pressing(char letter, Button* button, std::function<bool()> isPossible)
 {
     return {letter, std::move(isPossible), [button] { Q_EMIT button->clicked(); }};
+}
+
+bool isDigit(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const QString text = static_cast<const QKeyEvent*>(event)->text();
+    return text.size() == 1 && text.front().isDigit();
 }
 
 } // namespace
@@ -41,6 +52,29 @@ CommandBox::CommandBox(std::optional<Kind> kind) : TextBox(LongestCode), m_kind(
     setTextMargins(PictureSize + theme::Gap, 0, 0, 0);
     setCharacterCount(LongestCode + 12);
     connect(this, &QLineEdit::textEdited, this, &CommandBox::interpret);
+}
+
+void CommandBox::catchScans()
+{
+    // A button passes the keys that it has no use for on to its window; a list keeps them.
+    window()->installEventFilter(this);
+    for (Grid* grid : window()->findChildren<Grid*>())
+        grid->installEventFilter(this);
+}
+
+bool CommandBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isDigit(event))
+        return TextBox::eventFilter(watched, event);
+    QWidget* focus = window()->focusWidget();
+    if (!qobject_cast<QAbstractButton*>(focus) && !qobject_cast<Grid*>(focus))
+        return false;
+    window()->setFocus();
+    if (isEnabled()) {
+        reset();
+        QCoreApplication::sendEvent(this, event);
+    }
+    return true;
 }
 
 void CommandBox::reset()

@@ -40,6 +40,10 @@ public:
     /// While off, a label is text like any other.
     void setReadsLabels(bool reads) { m_readsLabels = reads; }
 
+    /// From now on a scan that begins on a button or a list of the screen goes into the box, or nowhere while
+    /// the box is off, so that its closing Enter presses nothing. Call it once the screen is laid out.
+    void catchScans();
+
     /// Empties the box and gives it the focus.
     void reset();
 
@@ -48,6 +52,7 @@ Q_SIGNALS:
     void scanned(tarvelo::Scan scan);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -33,6 +33,14 @@ void whenEntered(QWidget* control, std::function<void()> action)
     control->installEventFilter(new EntryWatcher(control, std::move(action)));
 }
 
+bool leavesBox(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 void setTabChain(const QWidgetList& controls)
 {
     for (qsizetype next = 1; next < controls.size(); ++next)

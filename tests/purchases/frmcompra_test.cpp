@@ -283,6 +283,17 @@ TEST_F(PurchaseScreen, LettersUnderTheAddPanelFirstReturnToTheDocument)
     EXPECT_THAT(stored().lines, SizeIs(1));
 }
 
+TEST_F(PurchaseScreen, AScanIsTakenAlsoWhileAButtonHasTheFocus)
+{
+    begin();
+    chooseSupplier();
+    user.press("GUARDAR");
+    user.acknowledge();
+    ASSERT_EQ(user.focus(), "INVENTARIO");
+    user.scan(barcode(boots, "38"));
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("BOTA")));
+}
+
 TEST_F(PurchaseScreen, PaymentsOfANewPurchaseAreTypedAndMarked)
 {
     begin();
@@ -405,6 +416,7 @@ TEST_F(PurchaseScreen, ThePrintsRunOverPagesAndShowTheBankOnlyForATransfer)
         EXPECT_THAT(text, AllOf(hasHeadAndAmounts, HasText("CAJA SUR"), HasText("ES99001")));
         EXPECT_EQ(text.count("BOTA 38 2 50,00 € 10,00 90,00 €"), 60);
         EXPECT_EQ(text.count("Descripción"), 2);
+        EXPECT_EQ(text.count("Compra nº 1 · HORMAS"), 2);
     }
     user.press("VOLVER");
     store.update("COMPRA", {{"FORPAG", "CONTADO"}});

@@ -110,6 +110,25 @@ TEST_F(Transfers, TheHeaderNamesARealShopTheRightEmployeeAndAValidDate)
     EXPECT_EQ(stored(2).employee, EmployeeCode());
 }
 
+TEST_F(Transfers, AScanThatBeginsOnAButtonOrAListIsTakenAndPressesNothing)
+{
+    user.scan(barcode(belt));
+    EXPECT_TRUE(user.isEnabled("NUEVO"));
+
+    user.press("NUEVO");
+    user.press("GUARDAR");
+    user.acknowledge();
+    user.scan(barcode(boot, "38"));
+    user.fill(Shop, "SORIA");
+    user.key(Qt::Key_Return);
+    user.type("ICDC");
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.focus(), "Productos");
+    user.scan(barcode(boot, "38"));
+    user.type("VG");
+    EXPECT_THAT(user.rows(), ElementsAre("38 | BOTIN | 2 | 30,00 €"));
+}
+
 TEST_F(Transfers, EliminarLowersThenMarksThenRecoversALine)
 {
     start(2);

@@ -1,5 +1,6 @@
 #include "gallery/gallery.h"
 #include "purchases/frmcompra.h"
+#include "purchases/purchase_store.h"
 
 namespace tarvelo {
 namespace {
@@ -43,12 +44,21 @@ void tourNewPurchase(Gallery& gallery)
     user.press("VOLVER");
 }
 
+PurchaseNumber paidByTransfer(Store& store)
+{
+    return PurchaseNumber(
+        int(store.number("SELECT max(COD_COM) FROM COMPRA WHERE PAGADO > 0 AND FORPAG = 'TRANSFERENCIA'")));
+}
+
+void open(Gallery& gallery, PurchaseNumber number)
+{
+    gallery.open([&gallery, number](QWidget* parent) { openPurchase(gallery.context, parent, number); });
+}
+
 void tourStoredPurchase(Gallery& gallery)
 {
     Driver& user = gallery.user;
-    const PurchaseNumber number(int(gallery.store.number(
-        "SELECT max(COD_COM) FROM COMPRA WHERE PAGADO > 0 AND FORPAG = 'TRANSFERENCIA'")));
-    gallery.open([&gallery, number](QWidget* parent) { openPurchase(gallery.context, parent, number); });
+    open(gallery, paidByTransfer(gallery.store));
     gallery.shoot("stored");
     user.press("IMPRIMIR");
     gallery.shoot();
@@ -65,12 +75,27 @@ void tourStoredPurchase(Gallery& gallery)
     user.press("VOLVER");
 }
 
+void tourLongPurchase(Gallery& gallery)
+{
+    Purchase purchase = readPurchase(gallery.store, paidByTransfer(gallery.store)).value();
+    for (size_t position = 0; purchase.lines.size() < 75; ++position) {
+        PurchaseLine line = purchase.lines[position];
+        line.key = {};
+        purchase.lines.push_back(line);
+    }
+    open(gallery, savePurchase(gallery.store, purchase).purchase.number);
+    gallery.user.press("PAGOS");
+    gallery.user.press("Resumen");
+    gallery.keepPrints("largo");
+}
+
 } // namespace
 
 void tourPurchases(Gallery& gallery)
 {
     tourNewPurchase(gallery);
     tourStoredPurchase(gallery);
+    tourLongPurchase(gallery);
 }
 
 } // namespace tarvelo

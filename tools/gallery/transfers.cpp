@@ -1,4 +1,5 @@
 #include "gallery/gallery.h"
+#include "transfers/transfer_store.h"
 
 namespace tarvelo {
 
@@ -44,6 +45,21 @@ void tourTransfers(Gallery& gallery)
     gallery.shoot();
     user.press("ACEPTAR");
     gallery.shoot("devolucion");
+
+    Transfer transfer =
+        readTransfer(gallery.store, TransferNumber(user.reads("Nº Traspaso :").toInt() - 1)).value();
+    for (size_t position = 0; transfer.lines.size() < 60; ++position) {
+        Line line = transfer.lines[position];
+        line.key = {};
+        transfer.lines.push_back(line);
+    }
+    saveTransfer(gallery.store, transfer);
+    user.press("BUSCAR");
+    user.press("Nº TRASPASO");
+    user.type(QString::number(transfer.number.value()));
+    user.clickRow(0);
+    user.press("IMPRIMIR");
+    gallery.keepPrints("largo");
 }
 
 } // namespace tarvelo

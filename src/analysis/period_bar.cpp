@@ -6,10 +6,15 @@
 #include "ui/layout.h"
 
 namespace tarvelo {
+namespace {
+
+const Face Calendarios{{}, "calendar-range", "Calendarios"};
+const Face NoCalendarios{{}, "calendar-x", "No Calendarios"};
+
+} // namespace
 
 PeriodBar::PeriodBar(Context& context)
-    : m_desktop(context.desktop), m_calendarios(new Button({{}, "calendar-range", "Calendarios"})),
-      m_noCalendarios(new Button({{}, "calendar-x", "No Calendarios"})),
+    : m_desktop(context.desktop), m_toggle(new Button(Calendarios)),
       m_from(new DateField(context, "CALENDARIO")), m_to(new DateField(context, "CALENDARIO"))
 {
     m_periods = group(vbox({label("Periodo :", Look::Caption),
@@ -19,14 +24,15 @@ PeriodBar::PeriodBar(Context& context)
                                   makePeriodButton(Period::Anual, "&ANUAL", "calendar-check")})},
                            2));
     m_range = group(evenRow({makeDateField("Desde Fecha", m_from), makeDateField("Hasta Fecha", m_to)}));
-    auto* toggle = group(vbox({spacer(), m_calendarios, m_noCalendarios}, 0));
-    toggle->setFixedWidth(theme::TouchSize);
-    setLayout(hbox({grow(m_periods), grow(m_range), toggle}));
+    QSizePolicy keepsItsPlace = m_toggle->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    m_toggle->setSizePolicy(keepsItsPlace);
+    setLayout(hbox({grow(m_periods), grow(m_range), m_toggle}));
+    layout()->setAlignment(m_toggle, Qt::AlignBottom);
     // One width for both modes, so that the filters beside the bar stay where they are.
     setFixedWidth(m_periods->sizeHint().width() + theme::Gap + theme::TouchSize);
 
-    connect(m_calendarios, &Button::clicked, this, [this] { setRangeMode(true); });
-    connect(m_noCalendarios, &Button::clicked, this, [this] { setRangeMode(false); });
+    connect(m_toggle, &Button::clicked, this, [this] { setRangeMode(!m_rangeMode); });
     refresh();
 }
 
@@ -96,9 +102,9 @@ void PeriodBar::refresh()
     }
     m_periods->setVisible(!m_rangeMode);
     m_range->setVisible(m_rangeMode);
-    m_calendarios->setVisible(!m_rangeMode && m_rangeOffered);
-    m_calendarios->setEnabled(!m_limited);
-    m_noCalendarios->setVisible(m_rangeMode);
+    m_toggle->setFace(m_rangeMode ? NoCalendarios : Calendarios);
+    m_toggle->setVisible(m_rangeMode || m_rangeOffered);
+    m_toggle->setEnabled(!m_limited);
 }
 
 } // namespace tarvelo

@@ -48,8 +48,7 @@ private:
     bool m_limited = false;
 
     std::map<Period, Button*> m_buttons;
-    Button* m_calendarios;
-    Button* m_noCalendarios;
+    Button* m_toggle;
     DateField* m_from;
     DateField* m_to;
     QWidget* m_periods;

@@ -106,6 +106,8 @@ TEST_F(PeriodScreens, RangeOutlivesItsModeButCannotBeCharted)
     choosePayment("CONTADO");
     EXPECT_THAT(user.rows(), SizeIs(2));
     EXPECT_EQ(refusalOf("GRAFICA").text, "NO EXISTEN GASTOS PARA LA CONSTRUCION DEL GRAFICO");
+    user.press("MENSUAL");
+    EXPECT_EQ(user.reads("TOTAL :"), "56,00 €");
     user.press("Calendarios");
     EXPECT_EQ(user.reads("Desde Fecha"), "");
 }

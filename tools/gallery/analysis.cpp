@@ -18,6 +18,8 @@ void keepPrints(Gallery& gallery, const QStringList& choices)
 void shootBehind(Gallery& gallery, const QString& button, const QString& variant = {})
 {
     gallery.user.press(button);
+    if (gallery.user.message())
+        throw Failure(button + " was refused: " + gallery.user.message()->text);
     gallery.shoot(variant);
     gallery.user.key(Qt::Key_Escape);
 }

@@ -149,6 +149,11 @@ void Driver::choose(const QString& name, const QString& entry)
     const int index = list ? list->findText(entry) : -1;
     if (index < 0)
         fail(QString("%1 does not offer %2").arg(name, entry));
+    choose(list, index);
+}
+
+void Driver::choose(QComboBox* list, int index)
+{
     run([list, index] {
         list->setFocus(Qt::MouseFocusReason);
         list->showPopup();

@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+class QComboBox;
+
 namespace tarvelo {
 
 class Grid;
@@ -42,6 +44,7 @@ public:
     void fill(const QString& name, const QString& text);
     /// Chooses an entry of a drop-down list.
     void choose(const QString& name, const QString& entry);
+    void choose(QComboBox* list, int index);
     /// `grid` may be left out while only one shows.
     void clickRow(int index, const QString& grid = {});
     /// Clicks the first row that has a cell with that text.

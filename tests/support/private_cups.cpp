@@ -134,7 +134,7 @@ QSize pageSizeOf(const QString& pdfFile)
 
 void waitUntil(const QString& what, const std::function<bool()>& condition)
 {
-    for (const QDeadlineTimer deadline(60'000); !condition(); QThread::msleep(20)) {
+    for (const QDeadlineTimer deadline(30'000); !condition(); QThread::msleep(20)) {
         if (deadline.hasExpired())
             throw Failure("Gave up waiting for " + what);
     }

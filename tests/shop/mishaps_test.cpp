@@ -1,0 +1,112 @@
+#include "pos/frmventa.h"
+#include "pos/sale_store.h"
+#include "support/fixtures.h"
+
+#include <QScopeGuard>
+
+#include <unistd.h>
+
+namespace tarvelo {
+namespace {
+
+/// What can go wrong with the machine while a customer is paying.
+class Mishaps : public ScreenTest {
+protected:
+    Mishaps()
+    {
+        setUpPrinting();
+        store.update("TPV", {{"TICKET", 1}, {"LOGO", 1}});
+        user.open([this] { openTill(context, nullptr); });
+        user.scan(barcode(boots, "38"));
+    }
+
+    void pay()
+    {
+        user.press("COBRAR");
+        user.press("TARJETA");
+        user.press("ACEPTAR");
+    }
+
+    void expectNothingStoredAndTheSaleStillOnScreen()
+    {
+        EXPECT_FALSE(readSale(store, SaleNumber(1)));
+        EXPECT_EQ(stock(boots, "38"), 3);
+        EXPECT_THAT(user.rows(), SizeIs(1));
+    }
+
+    void expectStoredOnce()
+    {
+        EXPECT_EQ(store.number("SELECT sum(PAGADO) FROM FACTURA"), 7995);
+        EXPECT_EQ(stock(boots, "38"), 2);
+    }
+
+    static void spoil(const QString& path)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{ni esto ni aquello");
+    }
+
+    Article boots = addArticle(Kind::Calzado, Gender::Senora, "BOTIN", 79.95_eur);
+};
+
+} // namespace
+
+TEST_F(Mishaps, FullDisk)
+{
+    // The file cannot grow, and these observations need a further page.
+    store.execute("PRAGMA max_page_count = 1");
+    qobject_cast<QPlainTextEdit*>(user.control("Observaciones de la Venta :"))->setPlainText(QString(9000, 'X'));
+    pay();
+    EXPECT_THAT(user.acknowledge().text, HasText("El disco está lleno"));
+    expectNothingStoredAndTheSaleStillOnScreen();
+
+    store.execute("PRAGMA max_page_count = 100000");
+    pay();
+    expectStoredOnce();
+}
+
+TEST_F(Mishaps, ReadOnlyFolder)
+{
+    {
+        // No permission stops root, so root becomes nobody for the while.
+        const uid_t self = geteuid();
+        outputOf("chmod", {"-R", "a+rX,a-w", folder.path()});
+        const auto restore = qScopeGuard([&] {
+            EXPECT_EQ(seteuid(self), 0);
+            outputOf("chmod", {"-R", "u+w", folder.path()});
+        });
+        ASSERT_EQ(seteuid(self == 0 ? 65534 : self), 0);
+        pay();
+        EXPECT_THAT(user.acknowledge().text, HasText("No hay permiso para escribir"));
+    }
+    expectNothingStoredAndTheSaleStillOnScreen();
+    pay();
+    expectStoredOnce();
+}
+
+TEST_F(Mishaps, VanishedPrinter)
+{
+    desktop.printers.clear();
+    pay();
+    EXPECT_THAT(user.acknowledge().text, HasText("No se encuentra la impresora"));
+    expectStoredOnce();
+}
+
+TEST_F(Mishaps, BrokenLayout)
+{
+    spoil(QDir(installation.layoutsFolder()).filePath("ticketl.json"));
+    pay();
+    EXPECT_THAT(user.acknowledge().text, HasText("ticketl.json está dañado"));
+    expectStoredOnce();
+}
+
+TEST_F(Mishaps, BrokenLogoIsLeftOffTheTicket)
+{
+    spoil(installation.defaultLogo());
+    pay();
+    EXPECT_THAT(desktop.lastPrint().text(), HasText("79,95"));
+    expectStoredOnce();
+}
+
+} // namespace tarvelo

@@ -1,0 +1,184 @@
+#include "data/article.h"
+#include "pos/sale_store.h"
+#include "support/fake_desktop.h"
+#include "support/matchers.h"
+#include "support/private_cups.h"
+
+namespace tarvelo {
+namespace {
+
+/// build/tarvelo itself, on an X display and a print server of its own, worked with xdotool.
+class RealProgram : public testing::Test {
+protected:
+    RealProgram()
+    {
+        display.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-noreset"});
+        if (!display.waitForReadyRead(60'000))
+            throw Failure("Xvfb does not start");
+        qputenv("DISPLAY", ":" + display.readLine().trimmed());
+        outputOf(binaries.filePath("tarvelo-setup"), {installation.folder()});
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("HOME", home.path());
+        environment.remove("XDG_CONFIG_HOME");
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(installation.folder());
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(binaries.filePath("tarvelo"), QStringList());
+    }
+
+    ~RealProgram() override
+    {
+        for (QProcess* process : {&program, &display}) {
+            process->terminate();
+            process->waitForFinished();
+        }
+    }
+
+    static QString windowProperty(const QString& window, const QString& name)
+    {
+        QProcess xprop;
+        xprop.start("xprop", {"-id", window, name});
+        xprop.waitForFinished();
+        return QString(xprop.readAll()).simplified().section(' ', -1).remove('"');
+    }
+
+    /// The screen that has the keyboard; a message is named after its opener, as in "frmnum/message".
+    static QString focusedScreen()
+    {
+        const QString window = outputOf("xdotool", {"getwindowfocus", "-f"}).trimmed();
+        if (window.toInt() <= 1)
+            return {};
+        const QString name = windowProperty(window, "WM_WINDOW_ROLE");
+        return name == "message" ? windowProperty(windowProperty(window, "WM_TRANSIENT_FOR"), "WM_WINDOW_ROLE") + "/message" : name;
+    }
+
+    /// Waits for a screen, letting self-closing messages pass, and presses keys on it.
+    static void on(const QString& screen, const QString& keys = {})
+    {
+        try {
+            waitUntil(screen, [&] { return focusedScreen().startsWith(screen) && !focusedScreen().mid(screen.size()).contains('/'); });
+        } catch (const Failure& failure) {
+            outputOf("import", {"-window", "root", "real-program.png"});
+            throw Failure(failure.text() + " on " + focusedScreen() + "; see real-program.png");
+        }
+        press(keys);
+    }
+
+    static void press(const QString& keys)
+    {
+        if (!keys.isEmpty())
+            outputOf("xdotool", QStringList{"key"} + keys.split(' '));
+    }
+
+    static void type(const QString& text) { outputOf("xdotool", {"type", text}); }
+
+    static void clickAt(int x, int y)
+    {
+        outputOf("xdotool", {"getwindowfocus", "-f", "mousemove", "--window", "%1", QString::number(x), QString::number(y), "click", "1"});
+    }
+
+    void configureTheShop()
+    {
+        on("frmempresa");
+        type("la plaza\tb12345678\t\t\t\t947000000");
+        press("alt+g");
+        on("frmempleados", "alt+c");
+        on("frmconftpv", "Tab Tab space Tab Tab Tab Tab space Tab Tab space Tab Tab Tab Tab space alt+g");
+
+        // The chooser lists ETIQUETAS, LISTADOS and TICKETS.
+        on("frmimpresoras", "Tab Tab");
+        for (const int row : {2, 0, 1}) {
+            press("space");
+            on("printerChooser");
+            clickAt(100, 126 + 44 * row);
+            on("frmimpresoras", "Tab");
+        }
+        press("alt+g");
+
+        for (const QString sizes : {"frmnum", "frmtal"}) {
+            on(sizes + "/message", "a");
+            on(sizes, "alt+g");
+        }
+        on("frmexistencias", "alt+g");
+        on("frmetiquetasc", "o");
+        on("frmetiquetascom", "space alt+g");
+        on("frmetiquetasc", "v");
+        on("frmbackup", "Tab space v");
+        on("frmprincipal/message");
+    }
+
+    void createAnArticleAndPrintItsLabel()
+    {
+        on("frmprincipal", "alt+f i o");
+        on("frmcomplementos");
+        type("n\tcinturon\t");
+        press("Down Tab Down Tab Tab Down Tab Down Tab Tab");
+        type("5\t8\t19,90");
+        press("alt+g alt+i");
+        on("frmimprimir", "e");
+        on("frmetiquetas", "1 alt+a");
+        waitUntil("the label", [this] { return !cups.jobs("ETIQUETAS").isEmpty(); });
+        waitUntil("the main window", [] {
+            press("Escape");
+            return focusedScreen() == "frmprincipal";
+        });
+    }
+
+    QString scanTheLabel()
+    {
+        const QString picture = home.filePath("label");
+        outputOf("pdftoppm", {"-r", "203", "-singlefile", "-png", cups.jobs("ETIQUETAS").first(), picture});
+        return outputOf("zbarimg", {"-q", "--raw", "--nodbus", picture + ".png"}).trimmed();
+    }
+
+    const QDir binaries{QCoreApplication::applicationDirPath() + "/.."};
+    QTemporaryDir home;
+    Installation installation{home.filePath("tienda")};
+    PrivateCups cups;
+    QProcess display;
+    QProcess program;
+};
+
+} // namespace
+
+TEST_F(RealProgram, ANewShopSellsItsFirstArticleAndLeavesABackup)
+{
+    on("frmcontrase");
+    type("admin\tadmin");
+    press("Return");
+    configureTheShop();
+    createAnArticleAndPrintItsLabel();
+
+    on("frmprincipal");
+    clickAt(130, 220);
+    on("frmventa");
+    type(scanTheLabel());
+    press("Return r");
+    on("frmcobrar");
+    type("50");
+    press("alt+a");
+    on("frmventa", "alt+j alt+v");
+    on("frmprincipal", "s");
+    on("frmsalir", "s");
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    EXPECT_EQ(pageSizeOf(cups.jobs("ETIQUETAS").first()), QSize(57, 32));
+    const QStringList tickets = cups.jobs("TICKETS");
+    ASSERT_THAT(tickets, SizeIs(2));
+    EXPECT_EQ(pageSizeOf(tickets[0]).width(), 80);
+    EXPECT_THAT(Printed{.pdfFile = tickets[0]}.text(), AllOf(HasText("LA PLAZA"), HasText("CINTURON"), HasText("30,10")));
+    EXPECT_EQ(outputOf("cat", {tickets[1]}).toHex(), "1b700019fa");
+    EXPECT_THAT(cups.jobs("LISTADOS"), IsEmpty());
+
+    const QStringList backups = QDir(home.path()).entryList({"?\?-?\?-????"});
+    ASSERT_THAT(backups, SizeIs(1));
+    Store copy{Installation(home.filePath(backups.first()))};
+    EXPECT_EQ(readSale(copy, SaleNumber(1)).value().pagado, 19.90_eur);
+    EXPECT_EQ(readArticle(copy, {Kind::Complementos, ArticleCode(1)}).value().esist, 4);
+}
+
+} // namespace tarvelo

@@ -17,11 +17,20 @@ class Veil : public QWidget {
 public:
     explicit Veil(QWidget* window) : QWidget(window)
     {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(window->rect());
+        window->installEventFilter(this);
         show();
     }
 
 protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), theme::Veil); }
 };
 
@@ -77,15 +86,6 @@ Screen::Screen(QWidget* parent, const QString& name, const QString& heading, Fra
     }
     if (rootWindow() != this)
         rootWindow()->installEventFilter(this);
-}
-
-int Screen::exec()
-{
-    QPointer<Veil> veil =
-        m_frame == Dialog && opener() && opener()->isVisible() ? new Veil(opener()) : nullptr;
-    const int result = QDialog::exec();
-    delete veil;
-    return result;
 }
 
 void Screen::showModeless()
@@ -192,6 +192,10 @@ void Screen::setVisible(bool visible)
     QDialog::setVisible(visible);
     if (!visible)
         return;
+    if (m_frame == Dialog && opener() && opener()->isVisible()) {
+        auto* veil = new Veil(opener());
+        connect(this, &QDialog::finished, veil, [veil] { delete veil; });
+    }
     activateWindow();
     if (!std::exchange(m_opened, true))
         QMetaObject::invokeMethod(

@@ -29,7 +29,6 @@ public:
     /// `name` becomes the object name, such as "frmventa".
     Screen(QWidget* parent, const QString& name, const QString& heading, Frame frame);
 
-    int exec() override;
     /// Shows a screen made with `new` beside its opener. It deletes itself when it closes.
     void showModeless();
     void done(int result) override;

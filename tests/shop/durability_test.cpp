@@ -14,12 +14,14 @@ class Workstation : public QProcess {
 public:
     Workstation(const Installation& installation, const QStringList& arguments)
     {
-        start(QCoreApplication::applicationDirPath() + "/test-workstation", QStringList{installation.folder()} + arguments);
+        start(QCoreApplication::applicationDirPath() + "/test-workstation",
+              QStringList{installation.folder()} + arguments);
     }
 
     QString nextLine()
     {
-        while (!canReadLine() && waitForReadyRead(-1)) {}
+        while (!canReadLine() && waitForReadyRead(-1)) {
+        }
         return readLine().trimmed();
     }
 
@@ -50,8 +52,10 @@ protected:
         const std::array<QString, 2> documents[] = {
             {"SELECT COD_PRI, 3, BASE FROM FACTURA WHERE NOT DELETED",
              "SELECT COD_VEN, count(*), sum(PRECIO * CANT) FROM CONCEPTOS WHERE NOT DELETED GROUP BY 1"},
-            {"SELECT COD_COM, 3, BASE FROM COMPRA", "SELECT COD_COMPR, count(*), sum(TOTAL) FROM PEDIDO GROUP BY 1"},
-            {"SELECT COD_PRI, 3, TOTAL FROM TRANSPASOS", "SELECT COD_TRA, count(*), sum(COSTE * CANT) FROM INVENTARIO GROUP BY 1"},
+            {"SELECT COD_COM, 3, BASE FROM COMPRA",
+             "SELECT COD_COMPR, count(*), sum(TOTAL) FROM PEDIDO GROUP BY 1"},
+            {"SELECT COD_PRI, 3, TOTAL FROM TRANSPASOS",
+             "SELECT COD_TRA, count(*), sum(COSTE * CANT) FROM INVENTARIO GROUP BY 1"},
         };
         for (const auto& [headers, lines] : documents) {
             EXPECT_THAT(checked.texts(headers + " EXCEPT " + lines), IsEmpty());
@@ -66,7 +70,9 @@ protected:
         QSet<QString> seen;
         for (const QString& report : reports) {
             const QStringList words = report.split(' ');
-            EXPECT_EQ(store.number("SELECT count(*) FROM " + words[0] + " WHERE rowid = ?", {words[1].toInt()}), 1) << report.toStdString();
+            EXPECT_EQ(
+                store.number("SELECT count(*) FROM " + words[0] + " WHERE rowid = ?", {words[1].toInt()}), 1)
+                << report.toStdString();
             seen << words[0] + words[1];
         }
         EXPECT_EQ(seen.size(), reports.size());
@@ -92,7 +98,8 @@ TEST_F(Durability, EightTillsLoseNoNumberAndNoUnit)
 {
     std::vector<std::unique_ptr<Workstation>> tills;
     for (int seed = 0; seed < 8; ++seed)
-        tills.push_back(std::make_unique<Workstation>(installation, QStringList{"documents", QString::number(seed), "200"}));
+        tills.push_back(std::make_unique<Workstation>(
+            installation, QStringList{"documents", QString::number(seed), "200"}));
     QStringList reports;
     for (const auto& till : tills)
         reports << till->finish().mid(1);

@@ -56,7 +56,8 @@ TEST_F(Mishaps, FullDisk)
 {
     // The file cannot grow, and these observations need a further page.
     store.execute("PRAGMA max_page_count = 1");
-    qobject_cast<QPlainTextEdit*>(user.control("Observaciones de la Venta :"))->setPlainText(QString(9000, 'X'));
+    qobject_cast<QPlainTextEdit*>(user.control("Observaciones de la Venta :"))
+        ->setPlainText(QString(9000, 'X'));
     pay();
     EXPECT_THAT(user.acknowledge().text, HasText("El disco está lleno"));
     expectNothingStoredAndTheSaleStillOnScreen();

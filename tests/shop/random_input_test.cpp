@@ -36,11 +36,13 @@ protected:
     {
         using enum Destination;
         user.closeAll();
-        store.update("CONTENEDOR", {{"TICKETS", "TICKETS"}, {"ETIQUETAS", "ETIQUETAS"}, {"LISTADOS", "LISTADOS"}});
+        store.update("CONTENEDOR",
+                     {{"TICKETS", "TICKETS"}, {"ETIQUETAS", "ETIQUETAS"}, {"LISTADOS", "LISTADOS"}});
         desktop.printed.clear();
         desktop.printersFail = chance(5);
-        const Destination destination = chance(50) ? any(std::array{Venta, Venta, Venta, Compra, Traspasos, Calzado, Textil})
-                                                   : Destination(random.bounded(int(AcercaDe) + 1));
+        const Destination destination =
+            chance(50) ? any(std::array{Venta, Venta, Venta, Compra, Traspasos, Calzado, Textil})
+                       : Destination(random.bounded(int(AcercaDe) + 1));
         user.open([this] { window.show(); });
         user.open([this, destination] { window.navigator().open(destination, &window); });
     }
@@ -50,17 +52,28 @@ protected:
         if (QApplication::activePopupWidget()) {
             user.key(chance(50) ? Qt::Key_Escape : Qt::Key_Return);
         } else if (const std::optional<Message> message = user.message()) {
-            EXPECT_THAT(message->text, AllOf(Not(HasText("inesperado")), Not(HasText("La base de datos")), Not(HasText("El informe"))));
+            EXPECT_THAT(message->text, AllOf(Not(HasText("inesperado")), Not(HasText("La base de datos")),
+                                             Not(HasText("El informe"))));
             message->preset ? user.answer(chance(70) ? Answer::Yes : Answer::No) : user.acknowledge();
         } else if (const int kind = random.bounded(100); kind < 62) {
             clickSomething();
         } else if (kind < 76) {
             type(randomBarcode() + (chance(70) ? "\r" : ""));
         } else if (kind < 90) {
-            type(any(QStringList{"'", "\"", "%", "_", "Ñ", "ñu", "1", "2", "0", "-3", "12,5", "9999999", "B", "C", "G", "R", " ", "'; DROP TABLE FACTURA; --",
-                                 "01012026", "05032026", "<b>{TOTAL}&", QString(60, 'W')}));
+            type(any(QStringList{"'",           "\"",
+                                 "%",           "_",
+                                 "Ñ",           "ñu",
+                                 "1",           "2",
+                                 "0",           "-3",
+                                 "12,5",        "9999999",
+                                 "B",           "C",
+                                 "G",           "R",
+                                 " ",           "'; DROP TABLE FACTURA; --",
+                                 "01012026",    "05032026",
+                                 "<b>{TOTAL}&", QString(60, 'W')}));
         } else if (kind < 96) {
-            user.key(any(std::array{Qt::Key_Tab, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Down, Qt::Key_Up, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Escape}));
+            user.key(any(std::array{Qt::Key_Tab, Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Down, Qt::Key_Up,
+                                    Qt::Key_Space, Qt::Key_Delete, Qt::Key_Escape}));
         } else {
             user.key(Qt::Key('A' + random.bounded(26)), Qt::AltModifier);
         }
@@ -83,8 +96,11 @@ protected:
     {
         const int code = random.bounded(1, 8);
         const int size = chance(85) ? any(std::array{36, 38, 40, 42}) : random.bounded(100);
-        return eanDigits(chance(75) ? strToEan13(QString::asprintf("%d%06d01%02d", any(std::array{11, 12, 13, 14, 84}), code, size)).text
-                                    : strToEan8(QString::asprintf("%d%04d%02d", random.bounded(5, 8), code, size)).text);
+        return eanDigits(
+            chance(75) ? strToEan13(QString::asprintf("%d%06d01%02d", any(std::array{11, 12, 13, 14, 84}),
+                                                      code, size))
+                             .text
+                       : strToEan8(QString::asprintf("%d%04d%02d", random.bounded(5, 8), code, size)).text);
     }
 
     void clickSomething()
@@ -94,9 +110,12 @@ protected:
         const bool mayLeave = chance(20);
         controls.removeIf([&](QWidget* widget) {
             const bool wanted = anyBox ? widget->inherits("QLineEdit") || widget->inherits("QPlainTextEdit")
-                                       : widget->inherits("QAbstractButton") || widget->inherits("QComboBox") || widget->inherits("QTableView");
-            const bool leaves = widget->accessibleName() == "VOLVER" || widget->accessibleName() == "CANCELAR";
-            return !wanted || !widget->isVisible() || !widget->isEnabled() || widget->window() != user.window() || (leaves && !mayLeave);
+                                       : widget->inherits("QAbstractButton") || widget->inherits("QComboBox")
+                                             || widget->inherits("QTableView");
+            const bool leaves =
+                widget->accessibleName() == "VOLVER" || widget->accessibleName() == "CANCELAR";
+            return !wanted || !widget->isVisible() || !widget->isEnabled()
+                   || widget->window() != user.window() || (leaves && !mayLeave);
         });
         if (controls.isEmpty())
             return;
@@ -106,7 +125,9 @@ protected:
                 user.choose(list, random.bounded(list->count()));
         } else if (auto* table = qobject_cast<QTableView*>(control)) {
             const int height = qMin(table->viewport()->height(), table->verticalHeader()->length() + 10);
-            user.click(table->viewport(), {random.bounded(table->viewport()->width()), random.bounded(height)}, chance(30) ? 2 : 1);
+            user.click(table->viewport(),
+                       {random.bounded(table->viewport()->width()), random.bounded(height)},
+                       chance(30) ? 2 : 1);
         } else {
             user.click(control, control->rect().center());
         }
@@ -115,7 +136,8 @@ protected:
     /// Whether the user is where stock is typed, relabelled, or left alone by a deletion on purpose.
     bool mayChangeStock() const
     {
-        static const QStringList Screens{"frmzapatos", "frmtextil", "frmcomplementos", "frmlimpiar", "frmnum", "frmtal", "frmtickets"};
+        static const QStringList Screens{"frmzapatos", "frmtextil", "frmcomplementos", "frmlimpiar",
+                                         "frmnum",     "frmtal",    "frmtickets"};
         for (const QWidget* screen = user.window(); screen; screen = screen->parentWidget()) {
             if (Screens.contains(screen->objectName()))
                 return true;

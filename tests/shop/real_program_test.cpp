@@ -51,14 +51,19 @@ protected:
         if (window.toInt() <= 1)
             return {};
         const QString name = windowProperty(window, "WM_WINDOW_ROLE");
-        return name == "message" ? windowProperty(windowProperty(window, "WM_TRANSIENT_FOR"), "WM_WINDOW_ROLE") + "/message" : name;
+        return name == "message"
+                   ? windowProperty(windowProperty(window, "WM_TRANSIENT_FOR"), "WM_WINDOW_ROLE") + "/message"
+                   : name;
     }
 
     /// Waits for a screen, letting self-closing messages pass, and presses keys on it.
     static void on(const QString& screen, const QString& keys = {})
     {
         try {
-            waitUntil(screen, [&] { return focusedScreen().startsWith(screen) && !focusedScreen().mid(screen.size()).contains('/'); });
+            waitUntil(screen, [&] {
+                return focusedScreen().startsWith(screen)
+                       && !focusedScreen().mid(screen.size()).contains('/');
+            });
         } catch (const Failure& failure) {
             outputOf("import", {"-window", "root", "real-program.png"});
             throw Failure(failure.text() + " on " + focusedScreen() + "; see real-program.png");
@@ -76,7 +81,8 @@ protected:
 
     static void clickAt(int x, int y)
     {
-        outputOf("xdotool", {"getwindowfocus", "-f", "mousemove", "--window", "%1", QString::number(x), QString::number(y), "click", "1"});
+        outputOf("xdotool", {"getwindowfocus", "-f", "mousemove", "--window", "%1", QString::number(x),
+                             QString::number(y), "click", "1"});
     }
 
     void configureTheShop()
@@ -170,7 +176,8 @@ TEST_F(RealProgram, ANewShopSellsItsFirstArticleAndLeavesABackup)
     const QStringList tickets = cups.jobs("TICKETS");
     ASSERT_THAT(tickets, SizeIs(2));
     EXPECT_EQ(pageSizeOf(tickets[0]).width(), 80);
-    EXPECT_THAT(Printed{.pdfFile = tickets[0]}.text(), AllOf(HasText("LA PLAZA"), HasText("CINTURON"), HasText("30,10")));
+    EXPECT_THAT(Printed{.pdfFile = tickets[0]}.text(),
+                AllOf(HasText("LA PLAZA"), HasText("CINTURON"), HasText("30,10")));
     EXPECT_EQ(outputOf("cat", {tickets[1]}).toHex(), "1b700019fa");
     EXPECT_THAT(cups.jobs("LISTADOS"), IsEmpty());
 

@@ -18,16 +18,17 @@ StockTally stockBeforeDocuments(Store& store)
                 tally[name + " " + labels[slot]] += article.stock[size_t(slot)];
         }
     }
-    store.forEach("SELECT TINV || ' ' || COD_PRO, NUMTALLA, iif(DEVUELTA, CANT, -CANT) FROM CONCEPTOS WHERE NOT DELETED"
-                  " UNION ALL SELECT TINV || ' ' || COD_PRO, NUMTALLA, iif(DEVUELTA, CANT, -CANT) FROM INVENTARIO WHERE NOT DELETED"
-                  " UNION ALL SELECT TIPINV || ' ' || CODINV, NUMTALL, iif(PRECIO < 0, -UNID, UNID) FROM PEDIDO"
-                  " WHERE NOT DELETED AND ESTADO = 'CERRADO'",
-                  {}, [&](const Row& line) {
-                      for (const QString& name : {line.text(0), line.text(0) + " " + line.text(1)}) {
-                          if (const auto units = tally.find(name); units != tally.end())
-                              units->second -= line.number(2);
-                      }
-                  });
+    store.forEach(
+        "SELECT TINV || ' ' || COD_PRO, NUMTALLA, iif(DEVUELTA, CANT, -CANT) FROM CONCEPTOS WHERE NOT DELETED"
+        " UNION ALL SELECT TINV || ' ' || COD_PRO, NUMTALLA, iif(DEVUELTA, CANT, -CANT) FROM INVENTARIO WHERE NOT DELETED"
+        " UNION ALL SELECT TIPINV || ' ' || CODINV, NUMTALL, iif(PRECIO < 0, -UNID, UNID) FROM PEDIDO"
+        " WHERE NOT DELETED AND ESTADO = 'CERRADO'",
+        {}, [&](const Row& line) {
+            for (const QString& name : {line.text(0), line.text(0) + " " + line.text(1)}) {
+                if (const auto units = tally.find(name); units != tally.end())
+                    units->second -= line.number(2);
+            }
+        });
     return tally;
 }
 

@@ -34,7 +34,9 @@ Lines randomLines(QRandomGenerator& random)
     for (const Kind kind : AllKinds) {
         lines.push_back({.fecha = Now.date(),
                          .article = ArticleKey{kind, ArticleCode(1)},
-                         .numtalla = kind == Kind::Complementos ? "----" : random.bounded(2) ? "38" : "40",
+                         .numtalla = kind == Kind::Complementos ? "----"
+                                     : random.bounded(2)        ? "38"
+                                                                : "40",
                          .cant = random.bounded(1, 5),
                          .coste = 1_eur,
                          .precio = 1_eur,
@@ -65,7 +67,11 @@ PurchaseNumber receive(Store& store, const Lines& lines)
     Purchase purchase = newPurchase(store, EmployeeCode(1), Now.date());
     purchase.supplier = SupplierCode(1);
     for (const Line& line : lines)
-        purchase.lines.push_back({.article = line.article, .numtall = line.numtalla, .unid = line.cant, .precio = line.coste, .cerrado = true});
+        purchase.lines.push_back({.article = line.article,
+                                  .numtall = line.numtalla,
+                                  .unid = line.cant,
+                                  .precio = line.coste,
+                                  .cerrado = true});
     return savePurchase(store, purchase).purchase.number;
 }
 
@@ -78,7 +84,9 @@ void saveDocuments(Store& store, quint32 seed, int rounds)
         lines = randomLines(random);
         reportSaved("COMPRA", receive(store, lines).value(), lines, 1);
         lines = randomLines(random);
-        reportSaved("TRANSPASOS", saveTransfer(store, {.fecha = Now.date(), .shop = ShopCode(1), .lines = lines}).value(), lines, -1);
+        reportSaved("TRANSPASOS",
+                    saveTransfer(store, {.fecha = Now.date(), .shop = ShopCode(1), .lines = lines}).value(),
+                    lines, -1);
     }
 }
 

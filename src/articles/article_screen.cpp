@@ -44,6 +44,8 @@ private:
     void edit(ArticleDraft draft);
     void showFound(const Article& article);
     void showStored(const Article& article);
+    void reread();
+    void fillForm();
     void limpiar();
     void showNothing();
     void showTotal(int units);
@@ -92,11 +94,8 @@ ArticleScreen::ArticleScreen(Context& context, QWidget* parent, Kind kind, std::
 
 void ArticleScreen::opened()
 {
-    if (m_shown) {
-        Article withoutPhoto = *m_shown;
-        withoutPhoto.foto.clear();
-        m_form->showArticle(withoutPhoto);
-    }
+    if (m_shown)
+        fillForm();
     m_commandBox->reset();
 }
 
@@ -240,8 +239,10 @@ void ArticleScreen::eliminar()
 
 void ArticleScreen::imprimir()
 {
-    printArticle(m_context, this, *m_shown);
+    const bool card = printArticle(m_context, this, *m_shown) == ArticlePrint::Cartel;
     m_commandBox->reset();
+    if (card)
+        reread();
 }
 
 void ArticleScreen::proveedor()
@@ -300,9 +301,8 @@ void ArticleScreen::showFound(const Article& article)
 void ArticleScreen::showStored(const Article& article)
 {
     limpiar();
-    m_form->showArticle(article);
     m_shown = article;
-    showTotal(totexist(article));
+    fillForm();
     refresh();
 
     const StockWarnings warnings =
@@ -311,6 +311,31 @@ void ArticleScreen::showStored(const Article& article)
         warn(this, warnings.soldOut, m_traits.warningTime);
     if (!warnings.atMinimum.isEmpty())
         inform(this, warnings.atMinimum, m_traits.warningTime);
+}
+
+/// Takes up what other workstations have changed in the article on show, without the stock warnings.
+void ArticleScreen::reread()
+{
+    const std::optional<Article> stored = readArticle(store(), m_shown->key);
+    if (!stored || stored == m_shown)
+        return;
+    m_shown = stored;
+    m_form->layOut(stored->genero);
+    if (!m_viewOnly)
+        hideCostFromStaff();
+    fillForm();
+    refresh();
+}
+
+/// A screen that only views its article shows neither the photo nor the total.
+void ArticleScreen::fillForm()
+{
+    Article article = *m_shown;
+    if (m_viewOnly)
+        article.foto.clear();
+    m_form->showArticle(article);
+    if (!m_viewOnly)
+        showTotal(totexist(article));
 }
 
 /// Empties the screen, and drops the draft if there is one.

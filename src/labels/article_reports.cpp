@@ -7,6 +7,8 @@
 #include "labels/label_plan.h"
 #include "masters/supplier.h"
 
+#include <QFileInfo>
+
 namespace tarvelo {
 namespace {
 
@@ -33,11 +35,10 @@ Layouts layoutsOf(const Article& article)
     return Sized[size_t(article.key.kind)][size_t(article.genero)];
 }
 
-ReportValues commonValues(Store& store, const Article& article)
+ReportValues commonValues(const Article& article)
 {
     return {{"DESCRIP", article.descrip},
             {"CFISICO", physicalCodeOf(article)},
-            {"MARCA", nameOf(brands(store, article.key.kind), article.brand.value())},
             {"VER", article.pventa == PriceMode::Normal ? "" : "1"}};
 }
 
@@ -100,8 +101,9 @@ ArticleReport articleSheet(Store& store, const Article& article, const Login& lo
     const QStringList sizes = sizeLabels(store, article.key.kind, article.genero);
     const QString symbol = strToEan13(article.codBarras).text;
     const Supplier supplier = readSupplier(store, article.supplier).value_or(Supplier());
-    ReportData data{commonValues(store, article)};
-    data.values.insert({{"FOTO", article.foto},
+    ReportData data{commonValues(article)};
+    // A photo is only a path, which may lead nowhere on this workstation.
+    data.values.insert({{"FOTO", QFileInfo(article.foto).isFile() ? article.foto : QString()},
                         {"ESIST", QString::number(article.esist)},
                         {"LCCODBAR", symbol},
                         {"LCTEXTO", eanDigits(symbol)},
@@ -123,7 +125,10 @@ ArticleReport priceCard(Store& store, const Article& article)
 {
     const SizeModel& model = article.sizes();
     const QStringList sizes = sizeLabels(store, article.key.kind, article.genero);
-    ReportData data{commonValues(store, article)};
+    ReportData data{commonValues(article)};
+    // The entry for "any brand" is no brand to advertise.
+    if (article.brand != anyBrand(article.key.kind))
+        data.values["MARCA"] = nameOf(brands(store, article.key.kind), article.brand.value());
     for (int band = 0; band < model.bandCount(); ++band) {
         // A price of 0 was never entered, and must not stand in the shop window.
         const PriceSet& prices = article.prices.at(size_t(band));

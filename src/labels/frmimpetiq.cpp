@@ -67,6 +67,7 @@ private:
         const int stored = readSheetCounter(m_store, sheet);
         auto* box = new CounterBox(sheet);
         box->setValue(stored);
+        takeHotKeysIn(box);
         m_counters.push_back({sheet, box, stored});
         return box;
     }

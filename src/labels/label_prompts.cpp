@@ -42,6 +42,7 @@ public:
         m_count->setLarge();
         m_count->setValue(0);
         m_count->setMinimumWidth(PromptWidth);
+        takeHotKeysIn(m_count);
         on(m_count, &QLineEdit::returnPressed, [this] { aceptar(); });
         setBody(vbox({card(vbox({field("Etiquetas :", m_count)})),
                       evenRow({button(faces::Aceptar, [this] { aceptar(); })->setMain(),

@@ -90,11 +90,6 @@ private:
     QString m_printer;
 };
 
-void printLabels(Context& context, QWidget* parent, const Article& article)
-{
-    LabelPrint(context, parent, article).run();
-}
-
 void printSheet(Context& context, QWidget* parent, const Article& shown)
 {
     // The tills may have sold some of it since the screen read it.
@@ -111,18 +106,24 @@ void printCard(Context& context, QWidget* parent, const Article& article)
 
 } // namespace
 
-void printArticle(Context& context, QWidget* parent, const Article& article)
+std::optional<ArticlePrint> printArticle(Context& context, QWidget* parent, const Article& article)
 {
-    const auto print = choose<decltype(&printLabels)>(parent, {"frmimprimir", "IMPRIMIR"},
-                                                      {{{"&ETIQUETAS", "upc"}, printLabels},
-                                                       {{"&PRODUCTO", "file-earmark-richtext"}, printSheet},
-                                                       {{"&CARTEL", "easel"}, printCard}});
+    using enum ArticlePrint;
+    const auto choice = choose<ArticlePrint>(parent, {"frmimprimir", "IMPRIMIR"},
+                                             {{{"&ETIQUETAS", "upc"}, Etiquetas},
+                                              {{"&PRODUCTO", "file-earmark-richtext"}, Producto},
+                                              {{"&CARTEL", "easel"}, Cartel}});
     try {
-        if (print)
-            (*print)(context, parent, article);
+        if (choice == Etiquetas)
+            LabelPrint(context, parent, article).run();
+        else if (choice == Producto)
+            printSheet(context, parent, article);
+        else if (choice == Cartel)
+            printCard(context, parent, article);
     } catch (const Failure& failure) {
         report(parent, failure);
     }
+    return choice;
 }
 
 } // namespace tarvelo

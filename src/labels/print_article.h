@@ -5,8 +5,10 @@
 
 namespace tarvelo {
 
+enum class ArticlePrint { Etiquetas, Producto, Cartel };
+
 /// IMPRIMIR of the article screens: asks whether to print labels, the article sheet or the price card, and
-/// prints it. It tells the user about its own failures.
-void printArticle(Context& context, QWidget* parent, const Article& article);
+/// prints it. It tells the user about its own failures, and answers with what they chose.
+std::optional<ArticlePrint> printArticle(Context& context, QWidget* parent, const Article& article);
 
 } // namespace tarvelo

@@ -348,6 +348,19 @@ TEST_F(Articles, ViewModeOnlyPrints)
     EXPECT_EQ(user.screen(), "");
 }
 
+TEST_F(Articles, PriceCardReadsTheArticleAgainWithoutWarnings)
+{
+    setUpPrinting();
+    show(addArticle(Calzado, Senora, "BOTA", 30_eur));
+    store.update("ZAPATOS", {{"DESCRIP", "BOTA ALTA"}, {"ZS1", 0}});
+    user.press("IMPRIMIR");
+    user.press("CARTEL");
+    user.press("VOLVER");
+    EXPECT_EQ(user.reads("Descripción :"), "BOTA ALTA");
+    EXPECT_EQ(user.focus(), CommandBox);
+    EXPECT_EQ(buttons(), ArticleShown);
+}
+
 TEST_F(Articles, SearchNarrowsByEveryFilterAndChoosesByEnter)
 {
     const BrandCode brand(store.insert("MARCAS", {{"NOMBRE", "CIERZO"}, {"TIPO", "Z"}}));

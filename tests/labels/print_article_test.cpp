@@ -1,4 +1,5 @@
 #include "data/accounts.h"
+#include "data/lookups.h"
 #include "label_fixture.h"
 
 namespace tarvelo {
@@ -82,6 +83,10 @@ TEST_F(PrintArticle, LeavingAnyQuestionPrintsNothing)
         EXPECT_EQ(user.screen(), "");
     }
     askForLabels(belt);
+    EXPECT_EQ(user.screen(), "");
+    useLayout(Label57x32);
+    askForLabels(belt);
+    user.type("3c");
     EXPECT_EQ(user.screen(), "");
     EXPECT_THAT(desktop.printed, IsEmpty());
 }
@@ -181,9 +186,9 @@ TEST_F(PrintArticle, EachKindAndGenderHasItsSheetAndCard)
 
 TEST_F(PrintArticle, SheetShowsTheStoredArticleAndHidesCostsFromStaff)
 {
-    store.update("ZAPATOS", {{"ZS2", 17}, {"COD_PROV", addSupplier("CURTIDOS DEL SUR")}});
+    store.update("ZAPATOS", {{"ZS2", 17}, {"COD_PROV", addSupplier("CURTIDOS DEL SUR")}, {"FOTO", "gone.jpg"}});
     print(boots, "PRODUCTO");
-    EXPECT_THAT(readPreview(), AllOf(HasText("Unidades 0 17 0"),
+    EXPECT_THAT(readPreview(), AllOf(HasText("Unidades 0 17 0"), HasText("Sin fotografía"),
                                      HasText("CURTIDOS DEL SUR B00000000 900000000"), HasText("41,50")));
 
     addEmployee("ANA", "DEPENDIENTA");
@@ -196,13 +201,14 @@ TEST_F(PrintArticle, CardNeedsNoLogoAndShowsBothPricesOfEachBandOnOffer)
 {
     store.update("EMPRESA", {{"LOGO", ""}});
     Article dress = addArticle(Textil, Nina, "VESTIDO", 0_eur);
+    dress.brand = anyBrand(Textil);
     dress.prices[0] = {.normal = 20_eur, .oferta = 15_eur, .precio = 20_eur};
     dress.prices[2] = {.normal = 30_eur, .oferta = 25_eur, .precio = 30_eur};
     print(dress, "PRODUCTO");
     EXPECT_EQ(user.acknowledge(), information("No ha configurado el Logo de la Empresa", 4000ms));
     print(dress, "CARTEL");
     EXPECT_THAT(readPreview(), AllOf(HasText("2 - 6"), HasText("14 - 18"), HasText("30,00"),
-                                     Not(HasText("8 - 12")), Not(HasText("25,00")), Not(HasText("OFERTA"))));
+                                     Not(HasText("8 - 12")), Not(HasText("25,00")), Not(HasText("OFERTA")), Not(HasText("TODAS"))));
     dress.pventa = PriceMode::Oferta;
     print(dress, "CARTEL");
     EXPECT_THAT(readPreview(), AllOf(HasText("OFERTA"), HasText("30,00"), HasText("25,00")));

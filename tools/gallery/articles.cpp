@@ -22,10 +22,7 @@ void find(Driver& user, const QString& descrip)
 void tourFootwear(Gallery& gallery)
 {
     Driver& user = gallery.user;
-    const QString photo = QDir(gallery.store.installation().picturesFolder()).filePath("foto.png");
-    if (!theme::glyph("shoe", 400, theme::Teal, 1).save(photo))
-        throw Failure("Cannot write " + photo);
-    gallery.store.update("ZAPATOS", {{"FOTO", photo}});
+    gallery.store.update("ZAPATOS", {{"FOTO", gallery.photoOf("shoe")}});
 
     gallery.go(Destination::Calzado);
     gallery.shoot("empty");

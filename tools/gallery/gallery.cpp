@@ -51,6 +51,14 @@ void Gallery::open(const Destinations::Opener& opener)
     user.open([this, opener] { opener(m_stage.get()); });
 }
 
+QString Gallery::photoOf(const QString& icon) const
+{
+    const QString file = m_folder.filePath(icon + ".png");
+    if (!theme::glyph(icon, 400, theme::Teal, 1).save(file))
+        throw Failure("Cannot write " + file);
+    return file;
+}
+
 void Gallery::shoot(const QString& variant)
 {
     QImage picture(Display, QImage::Format_RGB32);

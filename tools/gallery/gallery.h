@@ -16,6 +16,9 @@ public:
     /// Opens a screen that only other screens open.
     void open(const Destinations::Opener& opener);
 
+    /// The path of a picture of that icon, to stand in for a photo.
+    QString photoOf(const QString& icon) const;
+
     /// Writes the display as <screen name>.png, or <screen name>-<variant>.png.
     void shoot(const QString& variant = {});
     /// Writes what was printed since the last call as <layout name>.pdf. A preview on show is first

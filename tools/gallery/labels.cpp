@@ -42,6 +42,7 @@ void tourPrompts(Gallery& gallery)
 void printEveryFormat(Gallery& gallery, Kind kind)
 {
     Driver& user = gallery.user;
+    gallery.store.update("TPV", {{"CONTETIQ1", 2}, {"CONTETIQ2", 2}});
     for (const LabelFormat& format : LabelFormats) {
         openPrintChooser(gallery, {kind, ArticleCode(1)});
         user.press("ETIQUETAS");
@@ -76,6 +77,8 @@ void tourLabels(Gallery& gallery)
 {
     tourSetup(gallery);
     tourPrompts(gallery);
+    gallery.store.update("ZAPATOS", {{"FOTO", gallery.photoOf("shoe")}});
+    gallery.store.update("TEXTIL", {{"FOTO", gallery.photoOf("shirt")}});
     for (const Kind kind : AllKinds) {
         printEveryFormat(gallery, kind);
         printSheetsAndCards(gallery, kind);

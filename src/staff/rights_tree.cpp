@@ -62,13 +62,23 @@ RightsTree::RightsTree()
     using enum Right;
     QLayout* shortTrees =
         vbox({grow(cardOf(Compras), 3), grow(cardOf(Ventas), 3), grow(cardOf(Informacion), 5)});
-    setWidget(group(hbox({grow(cardOf(Fichas), 5), grow(shortTrees, 4), grow(cardOf(Listados), 5),
-                          grow(cardOf(Utilidades), 10)})));
+    QLayout* narrowCards = hbox({grow(cardOf(Fichas), 5), grow(shortTrees, 4), grow(cardOf(Listados), 5)});
+    m_halves = hbox({grow(narrowCards, 14), grow(cardOf(Utilidades), 10)});
+    setWidget(group(m_halves));
     setWidgetResizable(true);
     setFrameShape(NoFrame);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
     widget()->setAutoFillBackground(false);
+}
+
+void RightsTree::resizeEvent(QResizeEvent* event)
+{
+    // Short of width, as beside the search list, the last card moves down instead of being cut.
+    const int needed = m_halves->itemAt(0)->minimumSize().width() + m_halves->spacing()
+                       + m_halves->itemAt(1)->minimumSize().width();
+    m_halves->setDirection(width() < needed ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    QScrollArea::resizeEvent(event);
 }
 
 QWidget* RightsTree::cardOf(Right root)

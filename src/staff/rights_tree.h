@@ -21,12 +21,16 @@ public:
     void setRights(const Rights& rights);
     void setEditable(bool editable);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     class Branches;
 
     QWidget* cardOf(Right root);
     void addBranch(QBoxLayout* column, Right top, int depth, QBoxLayout* nextColumn);
 
+    QBoxLayout* m_halves = nullptr;
     Rights m_rights;
     std::map<Right, QCheckBox*> m_boxes;
 };

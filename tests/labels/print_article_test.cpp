@@ -186,7 +186,8 @@ TEST_F(PrintArticle, EachKindAndGenderHasItsSheetAndCard)
 
 TEST_F(PrintArticle, SheetShowsTheStoredArticleAndHidesCostsFromStaff)
 {
-    store.update("ZAPATOS", {{"ZS2", 17}, {"COD_PROV", addSupplier("CURTIDOS DEL SUR")}, {"FOTO", "gone.jpg"}});
+    store.update("ZAPATOS",
+                 {{"ZS2", 17}, {"COD_PROV", addSupplier("CURTIDOS DEL SUR")}, {"FOTO", "gone.jpg"}});
     print(boots, "PRODUCTO");
     EXPECT_THAT(readPreview(), AllOf(HasText("Unidades 0 17 0"), HasText("Sin fotografía"),
                                      HasText("CURTIDOS DEL SUR B00000000 900000000"), HasText("41,50")));
@@ -207,8 +208,9 @@ TEST_F(PrintArticle, CardNeedsNoLogoAndShowsBothPricesOfEachBandOnOffer)
     print(dress, "PRODUCTO");
     EXPECT_EQ(user.acknowledge(), information("No ha configurado el Logo de la Empresa", 4000ms));
     print(dress, "CARTEL");
-    EXPECT_THAT(readPreview(), AllOf(HasText("2 - 6"), HasText("14 - 18"), HasText("30,00"),
-                                     Not(HasText("8 - 12")), Not(HasText("25,00")), Not(HasText("OFERTA")), Not(HasText("TODAS"))));
+    EXPECT_THAT(readPreview(),
+                AllOf(HasText("2 - 6"), HasText("14 - 18"), HasText("30,00"), Not(HasText("8 - 12")),
+                      Not(HasText("25,00")), Not(HasText("OFERTA")), Not(HasText("TODAS"))));
     dress.pventa = PriceMode::Oferta;
     print(dress, "CARTEL");
     EXPECT_THAT(readPreview(), AllOf(HasText("OFERTA"), HasText("30,00"), HasText("25,00")));

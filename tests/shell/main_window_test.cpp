@@ -1,3 +1,4 @@
+#include "programas/wiring.h"
 #include "shell/frmprincipal.h"
 #include "support/fixtures.h"
 
@@ -80,6 +81,13 @@ TEST_F(MainWindow, EachRightGreysExactlyItsOwnMenuEntry)
         EXPECT_THAT(greyed(user.window()->findChild<QMenuBar*>()), ElementsAre(entries.at(number - 1)))
             << number;
     }
+}
+
+TEST_F(MainWindow, EveryDestinationHasItsScreen)
+{
+    const Navigator navigator(context, wireScreens(context));
+    for (int each = 0; each <= int(Destination::AcercaDe); ++each)
+        EXPECT_TRUE(navigator.offers(Destination(each))) << each;
 }
 
 TEST_F(MainWindow, FewRightsLeaveFewButtonsAlsoAfterAPanel)

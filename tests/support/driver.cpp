@@ -481,6 +481,9 @@ void Driver::inspect(QWidget* screen) const
 
 bool Driver::eventFilter(QObject* watched, QEvent* event)
 {
+    // A change of layout climbs one parent per turn, and a click must wait until everything is in place.
+    if (event->type() == QEvent::LayoutRequest && m_ticksLeft > 0)
+        m_ticksLeft = SettlingTicks;
     if (event->type() == QEvent::Show && dynamic_cast<MessageBox*>(watched)) {
         for (QTimer* timer : watched->findChildren<QTimer*>()) {
             timer->stop();

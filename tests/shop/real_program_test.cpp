@@ -4,6 +4,8 @@
 #include "support/matchers.h"
 #include "support/private_cups.h"
 
+#include <QThread>
+
 namespace tarvelo {
 namespace {
 
@@ -60,9 +62,17 @@ protected:
     static void on(const QString& screen, const QString& keys = {})
     {
         try {
+            const auto focused = [&] {
+                const QString name = focusedScreen();
+                return name.startsWith(screen) && !name.mid(screen.size()).contains('/');
+            };
+            // The keyboard reaches a window a moment before the program has let go of the one that closed,
+            // and keys sent in between are lost: the focus must hold before they go.
             waitUntil(screen, [&] {
-                return focusedScreen().startsWith(screen)
-                       && !focusedScreen().mid(screen.size()).contains('/');
+                if (!focused())
+                    return false;
+                QThread::msleep(150);
+                return focused();
             });
         } catch (const Failure& failure) {
             outputOf("import", {"-window", "root", "real-program.png"});

@@ -285,7 +285,8 @@ void FrmTranspasos::eliminar()
         return;
 
     bool moved = false;
-    attempt([&] { moved = borrar(store(), m_transfer.number); });
+    if (!attempt([&] { moved = borrar(store(), m_transfer.number); }))
+        return cancelar();
     limpiar();
     if (moved)
         inform(this, StockUpdatedText, 2000ms);

@@ -44,6 +44,7 @@ protected:
 TEST_F(Transfers, ScannedSearchedAndFreeLinesAreSavedPostedAndPrinted)
 {
     setUpPrinting();
+    store.execute("UPDATE ZAPATOS SET COD_FISIC = 'BT-7'");
     EXPECT_THAT(user.enabledButtons(), ElementsAre("BUSCAR", "NUEVO", "VOLVER"));
     start(1);
     EXPECT_THAT(user.enabledButtons(),
@@ -53,6 +54,7 @@ TEST_F(Transfers, ScannedSearchedAndFreeLinesAreSavedPostedAndPrinted)
 
     user.type("I");
     user.scan(barcode(boot, "38"));
+    EXPECT_EQ(user.focus(), Commands);
     user.scan(barcode(boot, "39"));
     user.type("CDC");
     user.clickRow("CINTO", "Productos");
@@ -74,9 +76,9 @@ TEST_F(Transfers, ScannedSearchedAndFreeLinesAreSavedPostedAndPrinted)
     EXPECT_EQ(std::tuple(stock(boot, "38"), stock(boot, "39"), stock(belt)), std::tuple(7, 8, 8));
 
     user.press("IMPRIMIR");
-    EXPECT_THAT(readPreview(), AllOf(HasText("SORIA"), HasText("ADMIN"), HasText("05/03/2026"),
-                                     HasText("URGENTE"), HasText("BOTIN 38 2"), HasText("96,50 €"),
-                                     HasText("260,00 €"), Not(HasText("0 PERCHAS"))));
+    EXPECT_THAT(readPreview(), AllOf(HasText("Traspaso nº 1"), HasText("SORIA"), HasText("ADMIN"),
+                                     HasText("05/03/2026"), HasText("URGENTE"), HasText("BT-7 BOTIN 38 2"),
+                                     HasText("96,50 €"), HasText("260,00 €"), Not(HasText("0 PERCHAS"))));
 }
 
 TEST_F(Transfers, TheHeaderNamesARealShopTheRightEmployeeAndAValidDate)
@@ -269,7 +271,8 @@ TEST_F(Transfers, ADeletionSpeaksOfStockOnlyWhenItMovedSome)
     breakTable("TRANSPASOS", "UPDATE");
     saveAndDelete(1);
     EXPECT_THAT(user.acknowledge(), IsStoreFailure());
-    EXPECT_EQ(stock(boot, "38"), 8);
+    EXPECT_EQ(std::tuple(stock(boot, "38"), user.focus()), std::tuple(8, "NUEVO"));
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("BUSCAR", "NUEVO", "VOLVER"));
     mendTables();
 
     start(0);

@@ -406,7 +406,7 @@ TEST_F(PurchaseScreen, ThePrintsRunOverPagesAndShowTheBankOnlyForATransfer)
     purchase.forpag = "TRANSFERENCIA";
     purchase.lines[0].dto = 10_pct;
     purchase.lines.resize(60, purchase.lines[0]);
-    purchase.payments.push_back({.fecha = {2026, 1, 9}, .precio = 534_eur});
+    purchase.payments.resize(30, {.fecha = {2026, 1, 9}, .precio = 17.80_eur});
     openOn(purchase);
     const auto hasHeadAndAmounts = AllOf(HasText("CALZADOS LA PLAZA"), HasText("HORMAS"), HasText("F-7"),
                                          HasText("I.V.A. 21 % 1.134,00 €"), HasText("6.534,00 €"));
@@ -423,9 +423,20 @@ TEST_F(PurchaseScreen, ThePrintsRunOverPagesAndShowTheBankOnlyForATransfer)
     store.update("COMPRA", {{"FORPAG", "CONTADO"}});
     user.press("PAGOS");
     user.press("Resumen");
-    EXPECT_THAT(readPreview(),
-                AllOf(hasHeadAndAmounts, HasText("09/01/2026 CONTADO 534,00 €"),
-                      HasText("PENDIENTE 6.000,00 €"), HasText("BOTA"), Not(HasText("ES99001"))));
+    const QString summary = readPreview();
+    EXPECT_THAT(summary, AllOf(hasHeadAndAmounts, HasText("PENDIENTE 6.000,00 €"), HasText("BOTA"),
+                               Not(HasText("ES99001"))));
+    const QString payment = "09/01/2026 CONTADO 17,80 €";
+    EXPECT_EQ(summary.count(payment), 30);
+    // The payments run on to another page, under their heading again.
+    const QStringList pages = summary.split('\f', Qt::SkipEmptyParts);
+    EXPECT_GE(std::ranges::count_if(pages, [&](const QString& page) { return page.contains(payment); }), 2);
+    for (const QString& page : pages) {
+        const qsizetype heading = page.indexOf("HISTORIAL DE PAGOS REALIZADOS");
+        if (page.contains(payment)) {
+            EXPECT_TRUE(heading >= 0 && heading < page.indexOf(payment)) << page.toStdString();
+        }
+    }
     EXPECT_THAT(desktop.printedNames(), ElementsAre("lfacturap", "lcompra", "lresumenp"));
 }
 

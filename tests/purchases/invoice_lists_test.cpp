@@ -103,6 +103,33 @@ TEST_F(InvoiceLists, SupplierInvoicesGoByDatesSupplierOrBoth)
     EXPECT_FALSE(user.isEnabled("Imprimir"));
 }
 
+TEST_F(InvoiceLists, BothListingsRunOverPagesUnderTheirHeadingsAndLoseNoRow)
+{
+    // A name that takes two lines in the listings.
+    const SupplierCode hormas = addSupplier("HORMAS DEL SUR DE ESPAÑA SOCIEDAD LIMITADA");
+    for (int day = 0; day < 60; ++day) {
+        const QDate date(2026, 3, 1 + day % 31);
+        buy(hormas, QString("F-%1").arg(1000 + day), date, date, 10_eur, {});
+    }
+    const auto expectWholePages = [this](const QString& heading, const QString& sums) {
+        const QStringList pages = readPreview().split('\f', Qt::SkipEmptyParts);
+        ASSERT_GE(pages.size(), 2);
+        for (const QString& page : pages)
+            EXPECT_THAT(page, AllOf(HasText(heading), HasText("Desde el 01/03/2026 hasta el 31/03/2026")));
+        for (int day = 0; day < 60; ++day)
+            EXPECT_EQ(pages.join("").count(QString("F-%1").arg(1000 + day)), 1) << day;
+        EXPECT_THAT(pages.front(), Not(HasText(sums)));
+        EXPECT_THAT(pages.back(), HasText(sums));
+    };
+    openInMarch(showPayables, "Hasta Fecha :");
+    user.press("IMPRIMIR");
+    expectWholePages("Nº Factura", "907,50 € 826,00 € 81,50 €");
+    user.closeAll();
+    openInMarch(showSupplierInvoices, "Hasta Fecha");
+    user.press("Imprimir");
+    expectWholePages("Factura", "750,00 € 157,50 € 907,50 €");
+}
+
 TEST_F(InvoiceLists, InvoicesKeptUnderAnIncompleteRangeAreStillBroughtUpToDate)
 {
     openInMarch(showSupplierInvoices, "Hasta Fecha");

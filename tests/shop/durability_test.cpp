@@ -1,5 +1,6 @@
 #include "programas/maintenance.h"
 #include "programas/wiring.h"
+#include "purchases/purchase_store.h"
 #include "shop/stock_tally.h"
 #include "support/fixtures.h"
 
@@ -145,6 +146,40 @@ TEST_F(Durability, KilledWhilePackingOrCopyingLeavesTheDataAndTheBackupSound)
         Store copy{Installation(folder.filePath("05-03-2026"))};
         expectSound(copy);
     }
+}
+
+TEST_F(Durability, TwoWorkstationsSavingOneOpenPurchaseReceiveItsLinesOnce)
+{
+    Purchase purchase = newPurchase(store, EmployeeCode(1), desktop.today());
+    purchase.supplier = SupplierCode(1);
+    for (const Article& article : articles) {
+        purchase.lines.push_back({.article = article.key,
+                                  .numtall = article.key.kind == Kind::Complementos ? "-----" : "38",
+                                  .unid = 2 + int(article.key.kind),
+                                  .precio = 1_eur});
+    }
+    const PurchaseNumber number = savePurchase(store, purchase).purchase.number;
+
+    // Both have read the lines as open before either saves.
+    std::array<std::unique_ptr<Workstation>, 2> both;
+    for (auto& workstation : both) {
+        workstation = std::make_unique<Workstation>(installation,
+                                                    QStringList{"receive", QString::number(number.value())});
+        ASSERT_EQ(workstation->nextLine(), "ready");
+        ASSERT_EQ(workstation->nextLine(), "read");
+    }
+    for (auto& workstation : both)
+        workstation->write("\n");
+    QStringList answers;
+    for (auto& workstation : both)
+        answers << workstation->finish();
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("moved", "unmoved"));
+
+    for (const Article& article : articles)
+        EXPECT_EQ(stock(article), article.esist + 2 + int(article.key.kind)) << article.descrip.toStdString();
+    EXPECT_EQ(store.number("SELECT count(*) FROM PEDIDO WHERE ESTADO = 'CERRADO' AND NOT NUEVO AND NOT STOK"),
+              3);
+    expectSound(store);
 }
 
 TEST_F(Durability, TwoEditorsOfTheSettingsTakeTurnsWhileAThirdWorkstationSells)

@@ -4,6 +4,8 @@
 //   test-workstation DIR documents SEED ROUNDS   saves a sale, a purchase and a transfer per round
 //   test-workstation DIR maintenance BACKUPS     deletes a sale, packs and backs up, for ever
 //   test-workstation DIR settings                edits the minimum stock until its input ends
+//   test-workstation DIR receive NUMBER          closes the lines of a purchase, and saves it at a line of
+//   input
 
 #include "data/settings.h"
 #include "pos/sale_store.h"
@@ -108,6 +110,16 @@ void editSettings(Store& store)
     saveMinimumStock(store, 42);
 }
 
+/// Says "read" with the purchase on screen and all its lines closed, and then whether its save moved stock.
+void receiveAll(Store& store, PurchaseNumber number)
+{
+    Purchase purchase = readPurchase(store, number).value();
+    purchase.closeAllLines();
+    say("read");
+    std::cin.get();
+    say(savePurchase(store, purchase).movedStock ? "moved" : "unmoved");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -120,6 +132,8 @@ int main(int argc, char** argv)
             saveDocuments(store, arguments.value(3).toUInt(), arguments.value(4).toInt());
         else if (arguments.value(2) == "maintenance")
             maintain(store, arguments.value(3));
+        else if (arguments.value(2) == "receive")
+            receiveAll(store, PurchaseNumber(arguments.value(3).toInt()));
         else
             editSettings(store);
         return 0;

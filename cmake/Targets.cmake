@@ -44,5 +44,6 @@ function(tarvelo_add_tests folder)
     target_precompile_headers(${folder}-tests REUSE_FROM pch_tests)
     set_target_properties(${folder}-tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
     gtest_discover_tests(${folder}-tests TEST_PREFIX "${folder}." NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
-                         DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${folder} TIMEOUT 600)
+                         DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${folder} TIMEOUT 600
+                         ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leaks.supp")
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "data/sqlite_errors.h"
 
+#include <QFile>
 #include <SQLiteCpp/Backup.h>
 
 namespace tarvelo {

@@ -1,5 +1,7 @@
 #include "informes/report_layout.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -17,6 +17,9 @@ public:
         m_month->setAccessibleName("CALENDARIO");
         m_month->setFirstDayOfWeek(Qt::Monday);
         m_month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // Dates are typed in the box itself. The month's own typing popup also leaks when the month closes
+        // while it is open.
+        m_month->setDateEditEnabled(false);
         m_month->setSelectedDate(today);
         m_month->setMinimumSize(8 * theme::TouchSize, 8 * theme::TouchSize);
         QTextCharFormat weekend;

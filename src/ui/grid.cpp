@@ -187,14 +187,15 @@ void Grid::shareWidth()
 {
     int left = viewport()->width();
     int shares = 0;
-    for (const Heading& heading : m_model->headings()) {
+    const auto& headings = m_model->headings();
+    for (const Heading& heading : headings) {
         left -= qMax(heading.width, 0);
         shares += qMax(-heading.width, 0);
     }
     int column = 0;
-    for (const Heading& heading : m_model->headings()) {
+    for (const Heading& heading : headings) {
         int width = heading.width;
-        if (width < 0) {
+        if (width < 0 && shares > 0) {
             width = left * -heading.width / shares;
             left -= width;
             shares += heading.width;

@@ -56,6 +56,7 @@ QVBoxLayout* vbox(const std::vector<Cell>& cells, int spacing)
 QHBoxLayout* evenRow(const std::vector<QWidget*>& widgets)
 {
     std::vector<Cell> cells;
+    cells.reserve(widgets.size());
     for (QWidget* widget : widgets)
         cells.push_back(grow(widget));
     return hbox(cells);

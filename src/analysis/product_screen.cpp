@@ -57,7 +57,8 @@ ReportData ProductScreen::reportOf(const ProductRows& rows) const
                             {"NUMTAL", row.numtal},
                             {"COLORR", row.colorr},
                             {"TINV", lineKindWord(row.article)},
-                            {"CODFISIC", row.codfisic}};
+                            // Lines without a physical code store "0", which is no code to print.
+                            {"CODFISIC", row.codfisic.trimmed() == "0" ? QString() : row.codfisic}};
         values.insert(amountsOf(row.sums));
         data.rows.push_back(std::move(values));
     }

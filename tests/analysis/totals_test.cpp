@@ -104,9 +104,8 @@ TEST_F(Figures, SoldProductsAreListedAndPrinted)
     EXPECT_THAT(user.rows(), ElementsAre("3 | BOTIN | NEGRO | CALZADO", "2 | BOLSO | TODOS | COMPLEMENTOS",
                                          "1 | CAMISA | TODOS | TEXTIL", "1 | ARREGLO | GENERAL | NUEVO"));
     const auto foot = HasText("7 132,00 € 180,49 € 357,99 € 172,00 € 185,99 €");
-    EXPECT_THAT(print("Detalle"),
-                AllOf(foot, HasText("2 0 BOTIN 38 NEGRO CALZADO 152,00 € 80,00 € 72,00 €")));
-    EXPECT_THAT(print("Totales"), AllOf(foot, HasText("3 0 BOTIN NEGRO CALZADO 232,00 € 120,00 € 112,00 €")));
+    EXPECT_THAT(print("Detalle"), AllOf(foot, HasText("2 BOTIN 38 NEGRO CALZADO 152,00 € 80,00 € 72,00 €")));
+    EXPECT_THAT(print("Totales"), AllOf(foot, HasText("3 BOTIN NEGRO CALZADO 232,00 € 120,00 € 112,00 €")));
     EXPECT_THAT(resumen(), HasText("VENTAS 357,99 €"));
     EXPECT_THAT(desktop.printedNames(), ElementsAre("lgananciasp", "lgananciaspt", "lrestot"));
 }
@@ -213,7 +212,7 @@ TEST_F(Figures, LargeTotalsAreNeverCut)
     sell(desktop.today(), "CONTADO", admin, {freeLine("LOTE", 9999_eur, 20000)});
     open(frmgananciasp, "DIARIO");
     EXPECT_EQ(user.reads("VENTAS :"), "199.980.095,50 €");
-    EXPECT_THAT(print("Totales"), AllOf(HasText("20000 0 LOTE"), HasText("199.980.095,50 €")));
+    EXPECT_THAT(print("Totales"), AllOf(HasText("20000 LOTE"), HasText("199.980.095,50 €")));
 }
 
 } // namespace tarvelo

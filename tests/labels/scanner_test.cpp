@@ -20,6 +20,12 @@ protected:
         giveCount(1);
         if (user.message())
             user.acknowledge();
+        return pictureOfLastPrint(dotsPerInch);
+    }
+
+    /// The top of the last page printed, as a printer of that resolution would put it on paper.
+    QString pictureOfLastPrint(int dotsPerInch)
+    {
         const QString picture = folder.filePath("label");
         outputOf("pdftoppm", {"-r", QString::number(dotsPerInch), "-gray", "-singlefile", "-H", "600",
                               desktop.lastPrint().pdfFile, picture});
@@ -102,6 +108,30 @@ TEST_F(Scanner, TillRingsUpTheArticleAndSizeOfWhatItReads)
                 EXPECT_THAT(user.rows(), ElementsAre(line));
         }
     }
+}
+
+TEST_F(Scanner, SheetOf55PrintedForEverySizeNamesTheSizeOfEachLabel)
+{
+    Fields stock{{"ESIST", 2}};
+    for (int slot = 1; slot <= 11; ++slot)
+        stock.push_back({QString("ZS%1").arg(slot), slot == 5 ? 2 : 0});
+    store.update("ZAPATOS", stock, "COD_ZAP = ?", {boots.key.code});
+    const Article counted = readArticle(store, boots.key).value();
+    desktop.dotsPerInch = 203;
+    useLayout(SheetOf55);
+    askForLabels(counted, "TODOS");
+    user.press("ACEPTAR");
+    const QString sheet = desktop.lastPrint().text();
+    EXPECT_EQ(sheet.count("Núm. 38 79,95 €"), 2);
+    // The colour entry that stands for any colour is no colour to show a customer.
+    EXPECT_THAT(sheet, Not(HasText("TODOS")));
+    const QString digits = decode(pictureOfLastPrint(203));
+    EXPECT_EQ(digits, "50001385");
+
+    user.closeAll();
+    user.open([this] { openTill(context, nullptr); });
+    user.scan(digits);
+    EXPECT_THAT(user.rows(), ElementsAre("1 | BOTIN PIEL | 38 | 79,95 € | 0,00"));
 }
 
 TEST_F(Scanner, SmallestLabelKeepsItsBarsTwoDotsWide)

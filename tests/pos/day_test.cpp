@@ -216,6 +216,7 @@ TEST_F(TillDay, ByTouchAlone)
     user.press("NUEVO#1");
     user.clickRow(0, "Líneas");
     user.press("MODIFICAR");
+    EXPECT_THAT(desktop.started, ElementsAre("keyboard"));
     user.press("Precio");
     for (const char* key : {"1", "2"})
         user.press(key);

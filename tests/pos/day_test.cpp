@@ -4,7 +4,7 @@
 
 namespace tarvelo {
 
-/// A whole day at the till, first from the scanner and the keyboard alone.
+/// A whole day at the till, rung up once from the scanner and the keyboard alone and once by touch alone.
 class TillDay : public TillTest {
 protected:
     /// Finds a sale with BUSCAR by its number, without touching the list.
@@ -47,6 +47,7 @@ protected:
                 picture.pixelColor(cell.left() + 12, cell.center().y())};
     }
 
+    /// The stock of the boots in 38 and 39 and of the belt.
     QStringList stocks()
     {
         return {QString::number(stock(boots, "38")), QString::number(stock(boots, "39")),

@@ -45,6 +45,7 @@ public:
 
 protected:
     void opened() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* filterCard();

@@ -39,6 +39,8 @@ public:
             action->setMinimumWidth(144);
         for (Button* stepper : {m_mas, m_menos})
             stepper->setFixedSize(96, 64);
+        for (Button* each : {m_mas, m_menos, m_aceptar, m_cancelar, m_volver})
+            each->installEventFilter(this);
         setBody(vbox({label(Hint, Look::Caption), hbox({grow(m_list), new ScrollButtons(m_list)}),
                       hbox({m_menos, m_mas, spacer(), m_aceptar, m_cancelar, m_volver})},
                      theme::Margin));
@@ -49,6 +51,19 @@ public:
     const std::vector<Pick>& picks() const { return m_list->rows(); }
 
 protected:
+    /// The arrow keys choose a row also from the buttons, so that picks need no pointer.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && qobject_cast<Button*>(watched)) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Down) {
+                moveSelection(key == Qt::Key_Up ? -1 : 1);
+                return true;
+            }
+        }
+        return Screen::eventFilter(watched, event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Plus)
@@ -68,6 +83,12 @@ private:
         std::vector<Pick> changed = picks();
         changed.at(size_t(index)).cantd += units;
         showPicks(std::move(changed), index);
+    }
+
+    void moveSelection(int step)
+    {
+        if (const int last = int(picks().size()) - 1; last >= 0)
+            m_list->select(std::clamp(m_list->selectedIndex() + step, 0, last));
     }
 
     void cancelar()

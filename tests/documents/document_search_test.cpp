@@ -109,6 +109,23 @@ TEST_F(SaleSearch, FindsByNameOrDateWithinTheYear)
     EXPECT_EQ(chosen, 0);
 }
 
+TEST_F(SaleSearch, EnterTakesASingleFindAndOtherwiseGoesIntoTheList)
+{
+    user.type("e");
+    EXPECT_THAT(found(), ElementsAre("1", "12"));
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_EQ(user.focus(), "BUSQUEDA DE VENTAS");
+    user.key(Qt::Key_Down);
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(chosen, 12);
+
+    open(searchSale);
+    user.type("n1");
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(chosen, 1);
+}
+
 TEST_F(SaleSearch, OffersEveryYearWithASaleAndStartsAfreshInIt)
 {
     store.execute("DELETE FROM PERIODO WHERE ANO <> '2027'");

@@ -101,6 +101,11 @@ void tourPos(Gallery& gallery)
     gallery.shoot();
     user.press("CONTADO");
     gallery.keepPrints();
+    // The page that opens the drawer through the printer's driver where no raw job can be sent.
+    gallery.desktop.canSendRaw = false;
+    user.press("CAJON");
+    gallery.keepPrints();
+    gallery.desktop.canSendRaw = true;
 
     for (int number = 1; number <= 40; ++number)
         gallery.store.insert("DEPENDIENTES", {{"NOMBRE", encript1(QString("EXTRA %1").arg(number))}});

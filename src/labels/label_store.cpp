@@ -8,9 +8,7 @@ LabelSource readLabelSource(Store& store, const Article& article)
 {
     return {.article = article,
             .sizes = sizeLabels(store, article.key.kind, article.genero),
-            // The entry that filters take for any colour names none to show a customer.
-            .colour =
-                article.colour == AnyColour ? QString() : nameOf(colours(store), article.colour.value()),
+            .colour = nameOf(colours(store), article.colour.value()),
             .palabra = readContenedor(store).palabra};
 }
 

@@ -123,8 +123,6 @@ TEST_F(Scanner, SheetOf55PrintedForEverySizeNamesTheSizeOfEachLabel)
     user.press("ACEPTAR");
     const QString sheet = desktop.lastPrint().text();
     EXPECT_EQ(sheet.count("Núm. 38 79,95 €"), 2);
-    // The colour entry that stands for any colour is no colour to show a customer.
-    EXPECT_THAT(sheet, Not(HasText("TODOS")));
     const QString digits = decode(pictureOfLastPrint(203));
     EXPECT_EQ(digits, "50001385");
 

@@ -100,7 +100,7 @@ private:
         inform(
             this,
             "GUARDE EL LOGOTIPO DENTRO DE LA CARPETA -LOGO- CON EL NOMBRE DE LOGO PARA SU CORRECTO FUNCIONAMIENTO");
-        if (const QString file = context().desktop.chooseFile(this); !file.isEmpty())
+        if (const QString file = context().desktop.chooseFile(this).trimmed(); !file.isEmpty())
             m_logo->setPath(file);
     }
 

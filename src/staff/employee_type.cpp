@@ -56,9 +56,13 @@ std::vector<Right> childrenOf(Right parent)
 Rights withRight(Rights rights, Right right, bool granted)
 {
     setBranch(rights, right, granted);
-    for (Right above = infoOf(right).parent; above != Right::None; above = infoOf(above).parent)
-        rights.set(above,
-                   std::ranges::any_of(childrenOf(above), [&](Right child) { return rights.has(child); }));
+    for (Right above = infoOf(right).parent; above != Right::None; above = infoOf(above).parent) {
+        // Unticking climbs only while a level is left with nothing ticked, and leaves the rest as it was.
+        if (!granted
+            && std::ranges::any_of(childrenOf(above), [&](Right child) { return rights.has(child); }))
+            break;
+        rights.set(above, granted);
+    }
     return rights;
 }
 

@@ -22,8 +22,8 @@ const RightInfo& infoOf(Right right);
 /// The rights directly under one; those of Right::None are the roots.
 std::vector<Right> childrenOf(Right parent);
 
-/// The rights after one is ticked or unticked. All below it follow it, and each one above it is granted
-/// while any of its children is.
+/// The rights after one is ticked or unticked. All below it follow it. Ticking grants every one above it;
+/// unticking withdraws each one above it whose children are all withdrawn, up to the first that keeps one.
 Rights withRight(Rights rights, Right right, bool granted);
 
 } // namespace tarvelo

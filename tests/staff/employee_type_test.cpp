@@ -26,13 +26,17 @@ TEST(RightsTree, TickingAndUntickingReachParentsAndChildren)
         /// A negative number unticks that right.
         std::vector<int> clicks;
         std::vector<int> granted;
+        /// As stored before the clicks, which need not have been ticked here.
+        std::vector<int> stored = {};
     } cases[] = {
         {{54}, {30, 38, 39, 42, 54}},  {{54, -54}, {}},      {{4}, {1, 4, 5, 6, 7, 8, 9}},
         {{31, -32}, {30, 31, 33}},     {{31, -32, -33}, {}}, {{17, 21, -17}, {16, 21}},
-        {{39, 48, -39}, {30, 38, 48}},
+        {{39, 48, -39}, {30, 38, 48}}, {{-3}, {2}, {2, 3}},  {{-33}, {30, 32}, {30, 32, 33}},
     };
-    for (const auto& [clicks, expected] : cases) {
+    for (const auto& [clicks, expected, stored] : cases) {
         Rights rights;
+        for (const int right : stored)
+            rights.set(Right(right), true);
         for (const int click : clicks)
             rights = withRight(rights, Right(qAbs(click)), click > 0);
         std::vector<int> granted;

@@ -81,7 +81,10 @@ private:
     {
         const int index = m_list->selectedIndex();
         std::vector<Pick> changed = picks();
-        changed.at(size_t(index)).cantd += units;
+        Pick& current = changed.at(size_t(index));
+        current.cantd += units;
+        // The row just stepped decides, even while other rows keep their picks.
+        m_picksInView = current.isPicked();
         showPicks(std::move(changed), index);
     }
 
@@ -96,6 +99,7 @@ private:
         std::vector<Pick> cleared = picks();
         for (Pick& pick : cleared)
             pick.cantd = 0;
+        m_picksInView = false;
         showPicks(std::move(cleared), -1);
     }
 
@@ -113,10 +117,9 @@ private:
         const Pick* current = index < 0 ? nullptr : &picks()[size_t(index)];
         m_mas->setEnabled(current && !current->devuelta && current->cantd < current->cant);
         m_menos->setEnabled(current && current->isPicked());
-        const bool picked = std::ranges::any_of(picks(), &Pick::isPicked);
-        m_aceptar->setVisible(picked);
-        m_cancelar->setVisible(picked);
-        m_volver->setVisible(!picked);
+        m_aceptar->setVisible(m_picksInView);
+        m_cancelar->setVisible(m_picksInView);
+        m_volver->setVisible(!m_picksInView);
     }
 
     Table<Pick>* m_list = new Table<Pick>("Productos", {{"Descripción", &Pick::descrip},
@@ -129,6 +132,8 @@ private:
     Button* m_aceptar = button(faces::Aceptar, [this] { accept(); })->setMain();
     Button* m_cancelar = button(faces::Cancelar, [this] { cancelar(); });
     Button* m_volver = escapeButton();
+    /// ACEPTAR and CANCELAR are offered, VOLVER (which drops every pick) is not.
+    bool m_picksInView = false;
 };
 
 } // namespace
@@ -140,9 +145,11 @@ bool compdevolver(const Lines& lines)
 
 std::optional<Returned> askReturn(QWidget* parent, const Lines& lines, QDate date, const QString& pickerName)
 {
-    const std::optional<bool> whole = choose<bool>(
-        parent, {"frmtipdev", "DEVOLVER"},
-        {{{"&PRODUCTOS", "list-check"}, false}, {{"&VENTA", "receipt"}, true, compdevolver(lines)}});
+    // Only a document of nothing but returned lines has nothing to give back whole.
+    const bool wholeReturnable = compdevolver(lines) || std::ranges::none_of(lines, &Line::devuelta);
+    const std::optional<bool> whole =
+        choose<bool>(parent, {"frmtipdev", "DEVOLVER"},
+                     {{{"&PRODUCTOS", "list-check"}, false}, {{"&VENTA", "receipt"}, true, wholeReturnable}});
     if (!whole)
         return std::nullopt;
 

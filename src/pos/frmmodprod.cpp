@@ -11,7 +11,7 @@ namespace {
 class FrmModProd : public AmountDialog {
 public:
     FrmModProd(Context& context, QWidget* parent, const Line& line)
-        : AmountDialog(parent, "frmmodprod", "MODIFICAR PRODUCTO"), m_context(context)
+        : AmountDialog(parent, "frmmodprod", {}), m_context(context)
     {
         m_descrip->setValue(line.descrip);
         m_descrip->setMinimumWidth(400);

@@ -74,6 +74,8 @@ Screen::Screen(QWidget* parent, const QString& name, const QString& heading, Fra
     QWidget* header = group(m_header);
     header->setObjectName("header");
     header->setFixedHeight(HeaderHeight);
+    // A dialog without a heading has no band for it either.
+    header->setVisible(!heading.isEmpty());
     layout()->addWidget(header);
     // A Full screen must not outgrow the main window for the instant in which it swaps two panels.
     layout()->setSizeConstraint(frame == Dialog ? QLayout::SetFixedSize : QLayout::SetNoConstraint);
@@ -147,6 +149,7 @@ void Screen::setBody(QLayout* body)
 void Screen::setHeading(const QString& heading)
 {
     m_heading->setText(heading);
+    m_heading->parentWidget()->setVisible(!heading.isEmpty());
     setAccessibleName(heading);
 }
 

@@ -239,11 +239,14 @@ TEST_F(MainWindow, ModelessPanelOutlivesTheModalOneBeneath)
     logInWith(Rights::all());
     user.press("UTILIDADES");
     user.press("MAESTROS");
+    user.press("TIENDAS");
+    user.acknowledge();
+    EXPECT_EQ(user.screen(), "frmmaestros");
     user.turnTo("frmutilidades");
     user.press("VOLVER");
     user.press("BANCOS");
     user.acknowledge();
-    EXPECT_THAT(opened, ElementsAre(Destination::Bancos));
+    EXPECT_THAT(opened, ElementsAre(Destination::Tiendas, Destination::Bancos));
 }
 
 TEST_F(MainWindow, RegenerarOnlyRemindsOnce)

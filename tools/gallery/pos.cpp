@@ -101,6 +101,20 @@ void tourPos(Gallery& gallery)
     gallery.shoot();
     user.press("CONTADO");
     gallery.keepPrints();
+    // The same tickets without the logo.
+    for (const char* gift : {"SIN", "CON"}) {
+        scan(gallery, Kind::Complementos, "CINTURON");
+        if (gift == QString("CON")) {
+            user.clickRow(0);
+            user.type("u10");
+            user.press("ACEPTAR");
+        }
+        user.type("r100");
+        user.press("ACEPTAR");
+        user.press("TICK + REGA");
+        user.press(gift);
+        gallery.keepPrints();
+    }
 
     for (int number = 1; number <= 40; ++number)
         gallery.store.insert("DEPENDIENTES", {{"NOMBRE", encript1(QString("EXTRA %1").arg(number))}});

@@ -115,6 +115,11 @@ void tourPos(Gallery& gallery)
         user.press(gift);
         gallery.keepPrints();
     }
+    // A printer that takes no raw job opens the drawer on a page.
+    gallery.desktop.canSendRaw = false;
+    user.press("CAJON");
+    gallery.keepPrints();
+    gallery.desktop.canSendRaw = true;
 
     for (int number = 1; number <= 40; ++number)
         gallery.store.insert("DEPENDIENTES", {{"NOMBRE", encript1(QString("EXTRA %1").arg(number))}});

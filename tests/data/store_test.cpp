@@ -5,6 +5,8 @@
 #include "installer/installer.h"
 #include "support/fixtures.h"
 
+#include <QScopeGuard>
+
 namespace tarvelo {
 namespace {
 
@@ -45,6 +47,24 @@ TEST_F(StoreTest, InstallingRefusesAFolderWithData)
     const QByteArray before = contentOf(installation.dataFile());
     EXPECT_THROW(install(installation, "OTRA", desktop.today()), Failure);
     EXPECT_EQ(contentOf(installation.dataFile()), before);
+}
+
+TEST_F(StoreTest, FirstPasswordComesFromTheEnvironmentAndIsKeptOnlyHashed)
+{
+    const auto restore = qScopeGuard([] { qunsetenv("TARVELO_CLAVE_INICIAL"); });
+    qunsetenv("TARVELO_CLAVE_INICIAL");
+    EXPECT_EQ(initialPassword(), "ADMIN");
+    for (const char* unusable : {"", "   ", "ONCELETRASX"}) {
+        qputenv("TARVELO_CLAVE_INICIAL", unusable);
+        EXPECT_THROW(initialPassword(), Failure) << unusable;
+    }
+    qputenv("TARVELO_CLAVE_INICIAL", " secreta ");
+    const Installation other(folder.filePath("otra"));
+    install(other, initialPassword(), desktop.today());
+    Store shop(other);
+    EXPECT_TRUE(logIn(shop, "ADMIN", "SECRETA"));
+    EXPECT_FALSE(logIn(shop, "ADMIN", "ADMIN"));
+    EXPECT_THAT(shop.text("SELECT CLAVE FROM DEPENDIENTES"), Not(HasText("SECRETA")));
 }
 
 TEST_F(StoreTest, BadDataIsRefusedAndLeftAlone)

@@ -50,6 +50,17 @@ protected:
         return names;
     }
 
+    /// Every button of the open screen that is greyed, as screen/name.
+    QStringList greyedButtons() const
+    {
+        QStringList names;
+        for (const QAbstractButton* each : user.window()->findChildren<QAbstractButton*>()) {
+            if (each->isVisible() && !each->isEnabled())
+                names << user.screen() + "/" + each->accessibleName();
+        }
+        return names;
+    }
+
     std::vector<Destination> opened;
 };
 
@@ -80,6 +91,67 @@ TEST_F(MainWindow, EachRightGreysExactlyItsOwnMenuEntry)
         logInWith(rights);
         EXPECT_THAT(greyed(user.window()->findChild<QMenuBar*>()), ElementsAre(entries.at(number - 1)))
             << number;
+    }
+}
+
+TEST_F(MainWindow, EachRightGreysExactlyItsOwnButtons)
+{
+    // clang-format off
+    const std::map<int, QStringList> gates{
+        {1, {"frmprincipal/FICHAS"}}, {2, {"frmfichas/EMPLEADOS"}},
+        {3, {"frmprincipal/PROVEEDORES", "frmfichas/PROVEEDORES"}},
+        {4, {"frmprincipal/INVENTARIO", "frmfichas/INVENTARIO"}},
+        {5, {"frminventario/CALZADO"}}, {6, {"frminventario/TEXTIL"}}, {7, {"frminventario/COMPLEMENT."}},
+        {8, {"frminventario/TRASPASOS"}}, {9, {"frminventario/LIMPIAR"}},
+        {10, {"frmprincipal/COMPRAS"}}, {11, {"frmprincipal/COMPRAS", "frmtipcompras/COMPRAS"}},
+        {12, {"frmprincipal/PAGOS", "frmtipcompras/PAGOS"}},
+        {13, {"frmprincipal/VENTAS"}}, {14, {"frmprincipal/VENTAS", "frmtipventas/VENTAS"}},
+        {15, {"frmprincipal/COBROS", "frmtipventas/COBROS"}},
+        {16, {"frmprincipal/LISTADOS"}}, {17, {"frmlistados/INVENTARIO"}},
+        {18, {"frminvent/CALZADO"}}, {19, {"frminvent/TEXTIL"}}, {20, {"frminvent/COMPLEMENT."}},
+        {21, {"frmlistados/PROVEEDORES"}}, {22, {"frmlistados/EMPLEADOS"}}, {23, {"frmlistados/TICKETS"}},
+        {24, {"frmlistados/FACTURAS"}},
+        {25, {"frmprincipal/INFORMACION"}}, {26, {"frminfor/EMPRESA"}},
+        {27, {"frmprincipal/GANANCIAS", "frminfor/GANANCIAS"}},
+        {28, {"frmprincipal/GASTOS", "frminfor/GASTOS"}}, {29, {"frminfor/TRASPASOS"}},
+        {30, {"frmprincipal/UTILIDADES"}}, {31, {"frmutilidades/BASE DATOS"}}, {32, {"frmbase/REGENERAR"}},
+        {33, {"frmbase/BACKUP"}}, {34, {"frmutilidades/MAESTROS"}}, {35, {"frmmaestros/TIENDAS"}},
+        {36, {"frmmaestros/BANCOS"}}, {37, {"frmmaestros/F. PAGO"}}, {38, {"frmutilidades/CONFIGURAR"}},
+        {39, {"frmconfig/FICHAS"}}, {40, {"frmfichasv/EMPLEADOS"}}, {41, {"frmfichasv/PROVEEDORES"}},
+        {42, {"frmfichasv/INVENTARIO"}}, {43, {"frminvconf/FAMILIAS"}}, {44, {"frminvconf/TEMPORADAS"}},
+        {45, {"frminvconf/COLORES"}}, {46, {"frminvconf/EXISTENCIAS"}}, {47, {"frminvconf/PRECIOS"}},
+        {48, {"frmconfig/I.V.A."}}, {49, {"frmconfig/IMPRESORAS"}}, {50, {"frminvconf/MARCAS"}},
+        {51, {"frminvconf/NUMERACION"}}, {52, {"frminvconf/TALLAJE"}}, {53, {"frmconfig/VENTAS"}},
+        {54, {"frminvconf/ETIQUETAS"}},
+    };
+    // clang-format on
+    // Withholding one class of numbers modulo 7, and then modulo 8, at a time: two rights fall into the same
+    // classes only if they are 56 apart, so this pins every button to its own right in 15 logins.
+    for (const int modulus : {7, 8}) {
+        for (int remainder = 0; remainder < modulus; ++remainder) {
+            Rights rights = Rights::all();
+            QStringList expected;
+            for (const auto& [number, buttons] : gates) {
+                if (number % modulus == remainder) {
+                    rights.set(Right(number), false);
+                    expected << buttons;
+                }
+            }
+            logInWith(rights);
+            auto* window = dynamic_cast<FrmPrincipal*>(user.window());
+            ASSERT_TRUE(window);
+            QStringList greyed = greyedButtons();
+            for (int panel = int(Destination::PanelFichas); panel <= int(Destination::PanelAyuda); ++panel) {
+                user.open([window, panel] { window->navigator().open(Destination(panel), window); });
+                greyed << greyedButtons();
+                // Two panels open their parent again as they close.
+                while (user.screen() != "frmprincipal")
+                    user.key(Qt::Key_Escape);
+            }
+            expected.sort();
+            greyed.sort();
+            EXPECT_EQ(greyed, expected) << modulus << " " << remainder;
+        }
     }
 }
 
@@ -167,11 +239,14 @@ TEST_F(MainWindow, ModelessPanelOutlivesTheModalOneBeneath)
     logInWith(Rights::all());
     user.press("UTILIDADES");
     user.press("MAESTROS");
+    user.press("TIENDAS");
+    user.acknowledge();
+    EXPECT_EQ(user.screen(), "frmmaestros");
     user.turnTo("frmutilidades");
     user.press("VOLVER");
     user.press("BANCOS");
     user.acknowledge();
-    EXPECT_THAT(opened, ElementsAre(Destination::Bancos));
+    EXPECT_THAT(opened, ElementsAre(Destination::Tiendas, Destination::Bancos));
 }
 
 TEST_F(MainWindow, RegenerarOnlyRemindsOnce)

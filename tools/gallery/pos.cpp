@@ -101,7 +101,21 @@ void tourPos(Gallery& gallery)
     gallery.shoot();
     user.press("CONTADO");
     gallery.keepPrints();
-    // The page that opens the drawer through the printer's driver where no raw job can be sent.
+    // The same tickets without the logo.
+    for (const char* gift : {"SIN", "CON"}) {
+        scan(gallery, Kind::Complementos, "CINTURON");
+        if (gift == QString("CON")) {
+            user.clickRow(0);
+            user.type("u10");
+            user.press("ACEPTAR");
+        }
+        user.type("r100");
+        user.press("ACEPTAR");
+        user.press("TICK + REGA");
+        user.press(gift);
+        gallery.keepPrints();
+    }
+    // A printer that takes no raw job opens the drawer on a page.
     gallery.desktop.canSendRaw = false;
     user.press("CAJON");
     gallery.keepPrints();

@@ -30,6 +30,7 @@ void tourStaff(Gallery& gallery)
     user.press("VOLVER");
 
     gallery.go(Destination::ListadoEmpleados);
+    gallery.shoot();
     gallery.keepPrints();
 }
 

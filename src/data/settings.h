@@ -3,6 +3,8 @@
 #include "core/article_kind.h"
 #include "data/store.h"
 
+#include <array>
+
 // The settings records are shared by every workstation: read them at the moment of use and keep no copy.
 // Each screen writes its own columns, with Store::update, from its own folder.
 
@@ -52,6 +54,22 @@ struct Empresa {
     Percent ivav;
 };
 Empresa readEmpresa(Store& store);
+
+/// The company's texts by the column that keeps them, which is also their name on printed pages.
+inline const std::array<std::pair<const char*, QString Empresa::*>, 12> EmpresaTexts{{
+    {"NOMTIEN", &Empresa::nomtien},
+    {"CIF", &Empresa::cif},
+    {"DIRECION", &Empresa::direcion},
+    {"POBLACION", &Empresa::poblacion},
+    {"C_POSTAL", &Empresa::cPostal},
+    {"PROVINCIA", &Empresa::provincia},
+    {"TELEFONO1", &Empresa::telefono1},
+    {"TELEFONO2", &Empresa::telefono2},
+    {"FAX", &Empresa::fax},
+    {"EMAIL", &Empresa::email},
+    {"WEB", &Empresa::web},
+    {"LOGO", &Empresa::logo},
+}};
 
 // The numbers of these choices are the stored ones.
 enum class TicketChoice { Unset, Normal, Regalo, Preguntar, No };

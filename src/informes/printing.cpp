@@ -42,20 +42,12 @@ ReportValues companyValues(const Empresa& company)
     const QString province = company.provincia == company.poblacion || company.provincia.isEmpty()
                                  ? QString()
                                  : "(" + company.provincia + ")";
-    return {{"NOMTIEN", company.nomtien},
-            {"CIF", company.cif},
-            {"DIRECION", company.direcion},
-            {"POBLACION", company.poblacion},
-            {"C_POSTAL", company.cPostal},
-            {"PROVINCIA", company.provincia},
-            {"TELEFONO1", company.telefono1},
-            {"TELEFONO2", company.telefono2},
-            {"FAX", company.fax},
-            {"EMAIL", company.email},
-            {"WEB", company.web},
-            {"LOGO", company.logo},
-            {"SHOP_TOWN", joined({company.cPostal, company.poblacion, province}, " ")},
-            {"SHOP_PHONES", joined({company.telefono1, company.telefono2}, " / ")}};
+    ReportValues values;
+    for (const auto& [column, text] : EmpresaTexts)
+        values.insert(column, company.*text);
+    values.insert("SHOP_TOWN", joined({company.cPostal, company.poblacion, province}, " "));
+    values.insert("SHOP_PHONES", joined({company.telefono1, company.telefono2}, " / "));
+    return values;
 }
 
 } // namespace

@@ -39,19 +39,10 @@ void saveMainWorkstation(Store& store, const QString& identity)
 
 void saveEmpresa(Store& store, const Empresa& company)
 {
-    store.update("EMPRESA", {{"NOMTIEN", company.nomtien},
-                             {"CIF", company.cif},
-                             {"DIRECION", company.direcion},
-                             {"POBLACION", company.poblacion},
-                             {"C_POSTAL", company.cPostal},
-                             {"PROVINCIA", company.provincia},
-                             {"TELEFONO1", company.telefono1},
-                             {"TELEFONO2", company.telefono2},
-                             {"FAX", company.fax},
-                             {"EMAIL", company.email},
-                             {"WEB", company.web},
-                             {"LOGO", company.logo},
-                             {"IVA", company.iva}});
+    Fields fields{{"IVA", company.iva}};
+    for (const auto& [column, text] : EmpresaTexts)
+        fields.push_back({column, company.*text});
+    store.update("EMPRESA", fields);
 }
 
 void saveTillSettings(Store& store, const Tpv& settings)

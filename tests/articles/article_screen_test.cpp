@@ -276,6 +276,15 @@ TEST_F(Articles, KeyboardReachesEveryPageAndBandAfterAScan)
     EXPECT_EQ(user.focus(), "Actual : 32");
     user.press("Actual : 42");
     EXPECT_THAT(tabs(4), ElementsAre("Coste :", "Normal :", "Oferta :", "Precio Nº :"));
+    user.closeAll();
+
+    show(addArticle(Textil, Nina, "FALDA", 20_eur));
+    dismissWarnings();
+    user.key(Qt::Key_Backtab);
+    EXPECT_EQ(user.focus(), CommandBox);
+    user.type("m");
+    user.press("Oferta :");
+    EXPECT_THAT(tabs(1), ElementsAre("Precio Tallas :"));
 }
 
 TEST_F(Articles, DuplicateKeepsEveryBandAndTheSourceAsItWas)

@@ -163,8 +163,11 @@ TEST_F(Articles, EveryGenderOfEveryKindIsCreatedFoundChangedCopiedViewedAndDelet
             user.press("GUARDAR");
             dismissWarnings();
             EXPECT_EQ(buttons(), ArticleShown);
+            if (paged)
+                user.press("ATRAS");
             if (sizes.hasSizes()) {
-                EXPECT_EQ(user.reads("TOTAL = 3#1"), "Actual :");
+                // Both rows of the textile sizes carry it, but only the first page of the shoes.
+                EXPECT_EQ(user.reads(kind == Textil ? "TOTAL = 3#1" : "TOTAL = 3"), "Actual :");
             }
             const int code = int(store.number(
                 QString("SELECT MAX(%1) FROM %2").arg(articleCodeColumn(kind), articleTable(kind))));

@@ -281,7 +281,16 @@ TEST_F(Articles, KeyboardReachesEveryPageAndBandAfterAScan)
     EXPECT_THAT(tabs(4), ElementsAre("Coste :", "Normal :", "Oferta :", "Precio Nº :"));
     user.closeAll();
 
-    show(addArticle(Textil, Nina, "FALDA", 20_eur));
+    // A label read on the footwear screen counts on the textile screen too.
+    addArticle(Textil, Nina, "FALDA", 20_eur);
+    show(addArticle(Calzado, Senora, "ZUECO", 30_eur));
+    dismissWarnings();
+    user.closeAll();
+    open(Textil);
+    user.press("BUSCAR");
+    user.press("DESCRIPCION");
+    user.type("falda");
+    user.clickRow(0);
     dismissWarnings();
     user.key(Qt::Key_Backtab);
     EXPECT_EQ(user.focus(), CommandBox);

@@ -133,6 +133,7 @@ TEST_F(Stock, TwoWorkstationsSavingTheSameEditPostItOnce)
 }
 
 /// Keeps its own account of every document, and never looks at what the store says was posted.
+/// TARVELO_RANDOM_STEPS and TARVELO_RANDOM_SEED make the run longer or another one.
 class RandomRun : public Stock {
 protected:
     struct Entry {
@@ -267,13 +268,14 @@ protected:
     Store other{installation};
     std::map<DocumentNumber, Entries> books;
     const SaleNumber notGivenBack{99};
-    std::mt19937 random{20240517};
+    std::mt19937 random{quint32(qEnvironmentVariable("TARVELO_RANDOM_SEED", "20240517").toUInt())};
 };
 
 TEST_F(RandomRun, StockAlwaysEqualsAnIndependentTally)
 {
     int failures = 0;
-    for (int step = 0; step < 2000; ++step) {
+    const int steps = qEnvironmentVariable("TARVELO_RANDOM_STEPS", "2000").toInt();
+    for (int step = 0; step < steps; ++step) {
         const bool broken = below(20) == 0;
         if (broken) {
             const char* tables[] = {"ZAPATOS", "TEXTIL", "COMPLEMENTOS", "CONCEPTOS", "INVENTARIO"};

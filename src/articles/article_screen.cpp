@@ -61,8 +61,6 @@ private:
     const bool m_viewOnly;
     std::optional<Article> m_shown;
     std::optional<ArticleDraft> m_draft;
-    /// From a scan to the next edit, the focus is kept where the scanner types.
-    bool m_scanning = false;
 
     Button* m_buscar = button(faces::Buscar, [this] { buscar(); });
     Button* m_nuevo = button(faces::Nuevo, [this] { nuevo(); });
@@ -150,7 +148,7 @@ void ArticleScreen::guideFocus()
     SizePanel* sizes = m_form->sizes();
     PricePanel* prices = m_form->prices();
     handBack(m_kind == Kind::Calzado ? sizes->adelante() : prices->bandChooser(),
-             [this] { return m_scanning; });
+             [this] { return m_context.scannerHoldsFocus; });
     on(sizes, &SizePanel::turned, [=, this] { (m_draft ? sizes->firstBox() : m_commandBox)->setFocus(); });
     on(prices, &PricePanel::bandChosen, [=, this] {
         if (m_draft)
@@ -170,7 +168,8 @@ void ArticleScreen::buscar()
 
 void ArticleScreen::cbarras(ArticleKey key)
 {
-    m_scanning = true;
+    if (hasSizes(m_kind))
+        m_context.scannerHoldsFocus = true;
     if (const std::optional<Article> article = readArticle(store(), key)) {
         showFound(*article);
         return;
@@ -286,7 +285,7 @@ void ArticleScreen::edit(ArticleDraft draft)
         m_form->prices()->setCostShown(true);
     m_draft = std::move(draft);
     m_shown.reset();
-    m_scanning = false;
+    m_context.scannerHoldsFocus = false;
     refresh();
     m_form->firstBox()->setFocus();
 }

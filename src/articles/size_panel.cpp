@@ -128,8 +128,10 @@ std::vector<int> SizePanel::stock() const
 
 void SizePanel::setTotal(int units)
 {
-    for (Half* half : m_halves)
-        half->setTip(QString("TOTAL = %1").arg(units));
+    // The children's shoes carry it on the first page only.
+    const QString tip = QString("TOTAL = %1").arg(units);
+    m_halves[0]->setTip(tip);
+    m_halves[1]->setTip(m_kind == Kind::Textil ? tip : QString());
 }
 
 void SizePanel::setEditable(bool editable)

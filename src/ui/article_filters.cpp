@@ -8,7 +8,20 @@
 namespace tarvelo {
 namespace {
 
-constexpr std::array Captions{"COLOR", "MARCA", "FAMILIA", "GENERO", "TEMPORADA", "ESTADO"};
+/// The captions of each list, with and without the colon that some screens put after them.
+struct Caption {
+    const char* withColon;
+    const char* plain;
+};
+
+constexpr std::array<Caption, 6> Captions{{
+    {"COLOR :", "COLOR"},
+    {"MARCA :", "MARCA"},
+    {"FAMILIA :", "FAMILIA"},
+    {"GENERO :", "GENERO"},
+    {"TEMPORADA :", "TEMPORADA"},
+    {"ESTADO :", "ESTADO"},
+}};
 
 /// The key of "TODOS" in the lists of words, whose other keys are enumerators.
 constexpr int Todos = -1;
@@ -45,7 +58,8 @@ ArticleFilters::ArticleFilters(Store& store, const Setup& setup)
     std::vector<QWidget*> fields;
     for (const List list : setup.lists) {
         auto* box = new ChoiceBox;
-        fields.push_back(field(QString(Captions[list]) + (setup.colons ? " :" : ""), box));
+        const Caption& caption = Captions[list];
+        fields.push_back(field(setup.colons ? caption.withColon : caption.plain, box));
         m_entries.push_back({list, fields.back()->findChild<QLabel*>(), box});
         connect(box, &QComboBox::activated, this, [this, box] {
             box->setToolTip(box->currentText().trimmed());
@@ -108,7 +122,7 @@ QStringList ArticleFilters::description() const
     QStringList texts;
     for (const auto& [list, caption, box] : m_entries) {
         if (applies(list) && box->currentIndex() >= 0 && box->key() != anyKey(list))
-            texts << QString("%1 : %2").arg(Captions[list], box->currentText());
+            texts << QString("%1 %2").arg(Captions[list].withColon, box->currentText());
     }
     return texts;
 }

@@ -11,6 +11,9 @@ struct Context {
     Store& store;
     Desktop& desktop;
     Login login;
+    /// From a label read on a screen of footwear or textile to the next edit of an article, the controls that
+    /// lead on from the sizes hand the focus back to where the scanner types, on either screen.
+    bool scannerHoldsFocus = false;
 };
 
 } // namespace tarvelo

@@ -163,8 +163,11 @@ TEST_F(Articles, EveryGenderOfEveryKindIsCreatedFoundChangedCopiedViewedAndDelet
             user.press("GUARDAR");
             dismissWarnings();
             EXPECT_EQ(buttons(), ArticleShown);
+            if (paged)
+                user.press("ATRAS");
             if (sizes.hasSizes()) {
-                EXPECT_EQ(user.reads("TOTAL = 3#1"), "Actual :");
+                // Both rows of the textile sizes carry it, but only the first page of the shoes.
+                EXPECT_EQ(user.reads(kind == Textil ? "TOTAL = 3#1" : "TOTAL = 3"), "Actual :");
             }
             const int code = int(store.number(
                 QString("SELECT MAX(%1) FROM %2").arg(articleCodeColumn(kind), articleTable(kind))));
@@ -276,6 +279,24 @@ TEST_F(Articles, KeyboardReachesEveryPageAndBandAfterAScan)
     EXPECT_EQ(user.focus(), "Actual : 32");
     user.press("Actual : 42");
     EXPECT_THAT(tabs(4), ElementsAre("Coste :", "Normal :", "Oferta :", "Precio Nº :"));
+    user.closeAll();
+
+    // A label read on the footwear screen counts on the textile screen too.
+    addArticle(Textil, Nina, "FALDA", 20_eur);
+    show(addArticle(Calzado, Senora, "ZUECO", 30_eur));
+    dismissWarnings();
+    user.closeAll();
+    open(Textil);
+    user.press("BUSCAR");
+    user.press("DESCRIPCION");
+    user.type("falda");
+    user.clickRow(0);
+    dismissWarnings();
+    user.key(Qt::Key_Backtab);
+    EXPECT_EQ(user.focus(), CommandBox);
+    user.type("m");
+    user.press("Oferta :");
+    EXPECT_THAT(tabs(1), ElementsAre("Precio Tallas :"));
 }
 
 TEST_F(Articles, DuplicateKeepsEveryBandAndTheSourceAsItWas)

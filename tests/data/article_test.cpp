@@ -22,13 +22,24 @@ TEST_F(StoreTest, ArticleSearchAppliesEveryConditionAndBindsTheText)
     for (const QString name : {"ZUECO", "BOTIN D'OR", "BOTA", "BOTA VIEJA"})
         addArticle(Kind::Calzado, name == "BOTA" ? Gender::Nino : Gender::Senora, name, 30_eur);
     store.execute("UPDATE ZAPATOS SET DELETED = 1 WHERE DESCRIP = 'BOTA VIEJA'");
-    store.execute("UPDATE ZAPATOS SET COD_COL = 9 WHERE DESCRIP = 'ZUECO'");
+    store.execute("UPDATE ZAPATOS SET COD_FAM = 7, COD_MAR = 8");
+    store.execute("UPDATE ZAPATOS SET COD_COL = 9, COD_TEM = 5 WHERE DESCRIP IN ('ZUECO', 'BOTA')");
 
+    const FamilyCode family(7);
+    const BrandCode brand(8);
+    const SeasonCode season(5);
     const std::pair<ArticleFilter, QString> cases[] = {
-        {{}, "BOTA,BOTIN D'OR,ZUECO"},        {{.descrip = " BOT "}, "BOTA,BOTIN D'OR"},
-        {{.descrip = "%D'"}, "BOTIN D'OR"},   {{.descrip = "BOT", .gender = Gender::Senora}, "BOTIN D'OR"},
-        {{.colour = ColourCode(9)}, "ZUECO"}, {{.colour = ColourCode(9), .priceMode = PriceMode::Oferta}, ""},
+        {{}, "BOTA,BOTIN D'OR,ZUECO"},
+        {{.descrip = " BOT "}, "BOTA,BOTIN D'OR"},
+        {{.descrip = "%D'"}, "BOTIN D'OR"},
+        {{.descrip = "BOT", .gender = Gender::Senora}, "BOTIN D'OR"},
+        {{.colour = ColourCode(9)}, "BOTA,ZUECO"},
+        {{.colour = ColourCode(9), .priceMode = PriceMode::Oferta}, ""},
         {{.kind = Kind::Textil}, ""},
+        // Combinations that a search by fixed sets of filters would let through unnarrowed.
+        {{.colour = ColourCode(9), .family = family, .gender = Gender::Senora}, "ZUECO"},
+        {{.brand = brand, .family = family, .season = season}, "BOTA,ZUECO"},
+        {{.brand = brand, .season = season}, "BOTA,ZUECO"},
     };
     for (const auto& [filter, expected] : cases) {
         QStringList found;

@@ -133,6 +133,7 @@ TEST_F(Stock, TwoWorkstationsSavingTheSameEditPostItOnce)
 }
 
 /// Keeps its own account of every document, and never looks at what the store says was posted.
+/// TARVELO_RANDOM_STEPS and TARVELO_RANDOM_SEED make the run longer or another one.
 class RandomRun : public Stock {
 protected:
     struct Entry {
@@ -169,14 +170,14 @@ protected:
         }
     }
 
-    void editAndSave(DocumentNumber document)
+    void editAndSave(Store& workstation, DocumentNumber document)
     {
-        Lines lines = readLines(store, document);
+        Lines lines = readLines(workstation, document);
         Entries entries = books[document];
         ASSERT_EQ(lines.size(), entries.size());
         for (int edits = 1 + below(5); edits > 0; --edits)
             lines.empty() || below(3) == 0 ? addLine(lines, entries) : editLine(lines, entries);
-        conceptos(store, document, lines);
+        conceptos(workstation, document, lines);
 
         books[document].clear();
         for (size_t index = 0; index < lines.size(); ++index) {
@@ -185,38 +186,65 @@ protected:
         }
     }
 
-    void takeBack(DocumentNumber document, DocumentNumber refund)
+    void takeBack(Store& workstation, DocumentNumber document, DocumentNumber refund)
     {
-        Lines lines = readLines(store, document);
+        Lines lines = readLines(workstation, document);
         for (Line& line : lines)
             line = line.mirrored(line.cant, desktop.today());
-        conceptos(store, refund, lines);
+        conceptos(workstation, refund, lines);
 
         for (const Entry& entry : books[document])
             books[refund].push_back({entry.article, entry.slot, entry.units, -entry.direction});
     }
 
-    void remove(DocumentNumber document, Restock restock)
+    void remove(Store& workstation, DocumentNumber document, Restock restock)
     {
-        deleteLines(store, document, restock);
+        deleteLines(workstation, document, restock);
         if (restock == Restock::No)
             std::ranges::copy(books[document], std::back_inserter(books[notGivenBack]));
         books.erase(document);
     }
 
+    static DocumentNumber documentOf(int number, bool isSale)
+    {
+        return isSale ? DocumentNumber(SaleNumber(number)) : TransferNumber(number);
+    }
+
     void act()
     {
-        const int number = 1 + below(12);
-        const DocumentNumber document =
-            below(2) ? DocumentNumber(SaleNumber(number)) : TransferNumber(number);
-        const DocumentNumber refund = SaleNumber(1 + below(12));
+        // Only the first workstation's tables can be broken.
+        Store& workstation = below(4) ? store : other;
+        const DocumentNumber document = documentOf(1 + below(Documents), below(2));
+        const DocumentNumber refund = SaleNumber(1 + below(Documents));
         const int action = below(10);
         if (action == 0)
-            remove(document, below(4) ? Restock::Yes : Restock::No);
+            remove(workstation, document, below(4) ? Restock::Yes : Restock::No);
         else if (action == 1 && books[refund].empty())
-            takeBack(document, refund);
+            takeBack(workstation, document, refund);
         else
-            editAndSave(document);
+            editAndSave(workstation, document);
+    }
+
+    /// Every document holds the lines of its account, as they were when last saved.
+    void expectBooksStored(int step)
+    {
+        for (int number = 1; number <= Documents; ++number) {
+            for (const bool isSale : {true, false}) {
+                const DocumentNumber document = documentOf(number, isSale);
+                const auto account = books.find(document);
+                const Entries entries = account == books.end() ? Entries() : account->second;
+                const Lines lines = readLines(store, document);
+                ASSERT_EQ(lines.size(), entries.size()) << "at step " << step;
+                for (size_t index = 0; index < lines.size(); ++index) {
+                    const Entry& entry = entries[index];
+                    const Article& article = articles[entry.article];
+                    EXPECT_EQ(lines[index].article, article.key) << "at step " << step;
+                    EXPECT_EQ(lines[index].numtalla, label(article, entry.slot)) << "at step " << step;
+                    EXPECT_EQ(lines[index].cant, entry.units) << "at step " << step;
+                    ASSERT_EQ(lines[index].devuelta, entry.direction > 0) << "at step " << step;
+                }
+            }
+        }
     }
 
     std::vector<Article> tally() const
@@ -236,18 +264,23 @@ protected:
     const std::vector<Article> articles{boots, addArticle(Kind::Calzado, Gender::Nino, "DEPORTIVA", 20_eur),
                                         addArticle(Kind::Textil, Gender::Caballero, "CAMISA", 25_eur),
                                         addArticle(Kind::Complementos, Gender::Unisex, "GORRA", 9_eur)};
+    static constexpr int Documents = 12;
+    Store other{installation};
     std::map<DocumentNumber, Entries> books;
     const SaleNumber notGivenBack{99};
-    std::mt19937 random{20240517};
+    std::mt19937 random{quint32(qEnvironmentVariable("TARVELO_RANDOM_SEED", "20240517").toUInt())};
 };
 
 TEST_F(RandomRun, StockAlwaysEqualsAnIndependentTally)
 {
     int failures = 0;
-    for (int step = 0; step < 2000; ++step) {
+    const int steps = qEnvironmentVariable("TARVELO_RANDOM_STEPS", "2000").toInt();
+    for (int step = 0; step < steps; ++step) {
         const bool broken = below(20) == 0;
-        if (broken)
-            breakTable(std::array{"ZAPATOS", "COMPLEMENTOS", "CONCEPTOS"}[size_t(below(3))], "UPDATE");
+        if (broken) {
+            const char* tables[] = {"ZAPATOS", "TEXTIL", "COMPLEMENTOS", "CONCEPTOS", "INVENTARIO"};
+            breakTable(tables[below(std::size(tables))], below(3) ? "UPDATE" : "INSERT");
+        }
         try {
             act();
         } catch (const StoreError&) {
@@ -258,6 +291,7 @@ TEST_F(RandomRun, StockAlwaysEqualsAnIndependentTally)
             mendTables();
         for (const Article& expected : tally())
             ASSERT_EQ(readArticle(store, expected.key), expected) << "at step " << step;
+        expectBooksStored(step);
     }
     EXPECT_GT(failures, 0);
 }

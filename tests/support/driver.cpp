@@ -72,8 +72,10 @@ void Driver::open(std::function<void()> code)
 
 void Driver::closeAll()
 {
+    // A roll of labels notes each of up to 999 labels of each size in turn; more rounds than that is a loop.
+    constexpr int MostRounds = 50'000;
     for (int round = 0; !openScreens().isEmpty(); ++round) {
-        if (round == 100)
+        if (round == MostRounds)
             fail("screens keep opening");
         run([] {
             if (QWidget* popup = QApplication::activePopupWidget()) {

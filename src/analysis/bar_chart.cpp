@@ -2,6 +2,7 @@
 
 #include "ui/screen.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace tarvelo {
@@ -29,14 +30,19 @@ QString barLabel(Money amount)
 
 class ChartScreen : public Screen {
 public:
-    ChartScreen(QWidget* parent, const ChartText& text, const QString& period, Datasheet sheet)
+    ChartScreen(QWidget* parent, const ChartText& text, const QString& period, const QStringList& filters,
+                Datasheet sheet)
         : Screen(parent, text.name, text.heading, Dialog)
     {
         auto* shown = new Readout("Periodo :", Readout::Header);
         shown->setText(period);
         addToHeader(shown);
-        setBody(vbox({card(vbox({label("€", Look::Section), new BarChart(std::move(sheet))}, 0)),
-                      hbox({spacer(), escapeButton()})}));
+        QLabel* narrowedBy = label(filters.join("  ·  "), Look::Caption);
+        narrowedBy->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setBody(vbox(
+            {card(vbox({hbox({label("€", Look::Section), grow(narrowedBy)}), new BarChart(std::move(sheet))},
+                       0)),
+             hbox({spacer(), escapeButton()})}));
     }
 };
 
@@ -161,9 +167,10 @@ void BarChart::paintLegend(QPainter& painter, const QRect& area) const
     }
 }
 
-void showChart(QWidget* parent, const ChartText& text, const QString& period, Datasheet sheet)
+void showChart(QWidget* parent, const ChartText& text, const QString& period, const QStringList& filters,
+               Datasheet sheet)
 {
-    ChartScreen(parent, text, period, std::move(sheet)).exec();
+    ChartScreen(parent, text, period, filters, std::move(sheet)).exec();
 }
 
 } // namespace tarvelo

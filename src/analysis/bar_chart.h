@@ -34,6 +34,8 @@ struct ChartText {
     QStringList series;
 };
 
-void showChart(QWidget* parent, const ChartText& text, const QString& period, Datasheet sheet);
+/// `filters` says what narrows the bars, as the prints do.
+void showChart(QWidget* parent, const ChartText& text, const QString& period, const QStringList& filters,
+               Datasheet sheet);
 
 } // namespace tarvelo

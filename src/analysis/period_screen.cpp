@@ -138,7 +138,7 @@ void PeriodScreen::grafica()
         return;
     // Other tills may have sold meanwhile: the bars and the totals behind them must agree.
     buscar();
-    showChart(this, m_subject.chart, formatPeriod(m_shown.dates), datasheet());
+    showChart(this, m_subject.chart, formatPeriod(m_shown.dates), filterTexts(), datasheet());
 }
 
 Datasheet PeriodScreen::datasheet()

@@ -11,9 +11,10 @@ namespace {
 class Figures : public SmallShop {
 protected:
     /// Presses GRAFICA and returns the chart's screen, its legend and one line per category.
-    QStringList chart()
+    QStringList chart(const QString& narrowedBy = "Forma de Pago : TODAS")
     {
         user.press("GRAFICA");
+        EXPECT_TRUE(user.sees(narrowedBy)) << narrowedBy.toStdString();
         const Datasheet sheet = dynamic_cast<BarChart&>(*user.control("GRAFICA")).sheet();
         QStringList lines{user.screen(), sheet.series.join(u' ')};
         for (qsizetype category = 0; category < sheet.categories.size(); ++category) {
@@ -165,8 +166,9 @@ TEST_F(Figures, ChartsFollowThePeriodAndTheFilters)
         EXPECT_THAT(chart(), ElementsAre("frmgraficos", "VENTAS COSTES", "DIARIO 95,50 48"));
         user.press("ANUAL");
         choosePayment("TARJETA");
-        EXPECT_THAT(chart(), ElementsAre("frmgraficos", months, "VENTAS 160 0 180,49 0 0 0 0 0 0 0 0 0",
-                                         "COSTES 80 0 88 0 0 0 0 0 0 0 0 0"));
+        EXPECT_THAT(chart("Forma de Pago : TARJETA"),
+                    ElementsAre("frmgraficos", months, "VENTAS 160 0 180,49 0 0 0 0 0 0 0 0 0",
+                                "COSTES 80 0 88 0 0 0 0 0 0 0 0 0"));
         EXPECT_EQ(totals(), "340,49 € | 168,00 € | 172,49 €");
     }
     for (const Analysis analysis : {frmgastosv, frmgastosp}) {
@@ -175,12 +177,12 @@ TEST_F(Figures, ChartsFollowThePeriodAndTheFilters)
                     ElementsAre("frmgraficosp", "GASTOS", "ENERO 0", "FEBRERO 400,03", "MARZO 136,51"));
     }
     open(frmtranspasosv, "MENSUAL");
-    EXPECT_THAT(chart(), ElementsAre("frmgraficost", "GASTOS", "MENSUAL -13"));
+    EXPECT_THAT(chart("Tienda : TODAS"), ElementsAre("frmgraficost", "GASTOS", "MENSUAL -13"));
 
     context.login = {.employee = ana, .name = "ANA", .typeName = "ENCARGADA"};
     open(frmgananciasv, "TRIMESTRAL");
-    EXPECT_THAT(chart(), ElementsAre("frmgraficos", "VENTAS COSTES", "ENERO 160 80", "FEBRERO 0 0",
-                                     "MARZO 175,99 80"));
+    EXPECT_THAT(chart("Empleado : ANA"), ElementsAre("frmgraficos", "VENTAS COSTES", "ENERO 160 80",
+                                                     "FEBRERO 0 0", "MARZO 175,99 80"));
 }
 
 TEST_F(Figures, DeletedDocumentsDoNotCountAndAlteredSalesAreDeclared)

@@ -1,6 +1,8 @@
 #include "core/text.h"
 #include "till_fixture.h"
 
+#include <QScrollBar>
+
 namespace tarvelo {
 
 using StoredSale = TillTest;
@@ -182,6 +184,18 @@ TEST_F(SaleReturn, PickerHoldsPicksOfAnyRowAndRefusesReturnedLines)
     EXPECT_THAT(user.rows(), ElementsAre("1 | CINTURON | ---- | 0,00 € | 100,00"));
     pay();
     EXPECT_EQ(stock(belt), 4);
+}
+
+TEST_F(SaleReturn, PickerScrollsByItsButtonsAlone)
+{
+    user.type(QString(12, u'n'));
+    pay();
+    find(1);
+    user.type("dp");
+    const QScrollBar* bar = user.grid()->verticalScrollBar();
+    EXPECT_FALSE(bar->isVisible());
+    user.press("Bajar");
+    EXPECT_GT(bar->value(), 0);
 }
 
 TEST_F(SaleReturn, DiscountOnAnExchangeLeavesWhatComesBackAlone)

@@ -90,6 +90,18 @@ TEST_F(StoredSale, FailedSaveStopsWhateverAskedForIt)
     EXPECT_EQ(stock(boots, "38"), 2);
 }
 
+TEST_F(StoredSale, SaleOfRemovedLinesIsLeftWithoutAQuestion)
+{
+    EXPECT_FALSE(user.isEnabled("NUEVA VENTA"));
+    scanBelt();
+    user.clickRow(0);
+    user.type("a");
+    EXPECT_TRUE(user.isEnabled("NUEVA VENTA"));
+    user.press("VOLVER");
+    EXPECT_EQ(user.screen(), "");
+    EXPECT_EQ(std::pair(storedCount(), stock(belt)), std::pair(0LL, 5));
+}
+
 TEST_F(StoredSale, DeletionGivesStockBackOnceAndLeavesARecord)
 {
     scanBoots();

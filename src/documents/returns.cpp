@@ -18,8 +18,8 @@ struct Pick : Line {
 
 class UnitPicker : public Screen {
 public:
-    UnitPicker(QWidget* parent, const QString& name, const Lines& lines)
-        : Screen(parent, name, "DEVOLVER PRODUCTOS", Dialog)
+    UnitPicker(QWidget* parent, const UnitPickerSetup& setup, const Lines& lines)
+        : Screen(parent, setup.name, "DEVOLVER PRODUCTOS", Dialog)
     {
         std::vector<Pick> picks;
         for (const Line& line : lines)
@@ -28,6 +28,8 @@ public:
         m_list->setYellow(&Pick::isPicked);
         m_list->setToolTip(Hint);
         m_list->setMinimumSize(720, 8 * theme::TouchSize);
+        if (!setup.hasScrollBar)
+            m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         takeHotKeysIn(m_list);
         on(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, [this] { refresh(); });
         on(m_list, &Grid::chosen, [this](int index) {
@@ -143,7 +145,8 @@ bool compdevolver(const Lines& lines)
     return !std::ranges::all_of(lines, &Line::devuelta);
 }
 
-std::optional<Returned> askReturn(QWidget* parent, const Lines& lines, QDate date, const QString& pickerName)
+std::optional<Returned> askReturn(QWidget* parent, const Lines& lines, QDate date,
+                                  const UnitPickerSetup& picker)
 {
     // Only a document of nothing but returned lines has nothing to give back whole.
     const bool wholeReturnable = compdevolver(lines) || std::ranges::none_of(lines, &Line::devuelta);
@@ -159,10 +162,10 @@ std::optional<Returned> askReturn(QWidget* parent, const Lines& lines, QDate dat
             returned.lines.push_back(line.mirrored(line.cant, date));
         return returned;
     }
-    UnitPicker picker(parent, pickerName, lines);
-    if (picker.exec() != QDialog::Accepted)
+    UnitPicker unitPicker(parent, picker, lines);
+    if (unitPicker.exec() != QDialog::Accepted)
         return std::nullopt;
-    for (const Pick& pick : picker.picks()) {
+    for (const Pick& pick : unitPicker.picks()) {
         if (pick.isPicked())
             returned.lines.push_back(pick.mirrored(pick.cantd, date));
     }

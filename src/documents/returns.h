@@ -17,8 +17,16 @@ struct Returned {
 /// Whether any of the lines is not itself a return.
 bool compdevolver(const Lines& lines);
 
+/// Where the unit pickers of sales and transfers differ.
+struct UnitPickerSetup {
+    /// The object name.
+    QString name;
+    /// Besides the buttons that scroll the list a row at a time.
+    bool hasScrollBar = false;
+};
+
 /// Asks whether all the lines come back or only some units, and then which. The new lines get `date`.
-/// `pickerName` is the object name of the unit picker.
-std::optional<Returned> askReturn(QWidget* parent, const Lines& lines, QDate date, const QString& pickerName);
+std::optional<Returned> askReturn(QWidget* parent, const Lines& lines, QDate date,
+                                  const UnitPickerSetup& picker);
 
 } // namespace tarvelo

@@ -117,7 +117,7 @@ void FrmVenta::cajon()
 void FrmVenta::devolver()
 {
     if (std::optional<Returned> returned =
-            askReturn(this, m_till.stored().lines, m_context.desktop.today(), "frmdevpro"))
+            askReturn(this, m_till.stored().lines, m_context.desktop.today(), {.name = "frmdevpro"}))
         nuevo(std::move(returned->lines));
 }
 

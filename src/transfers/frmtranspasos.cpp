@@ -295,7 +295,8 @@ void FrmTranspasos::eliminar()
 
 void FrmTranspasos::devolver()
 {
-    const auto returned = askReturn(this, m_transfer.lines, m_context.desktop.today(), "frmdevprotran");
+    const auto returned = askReturn(this, m_transfer.lines, m_context.desktop.today(),
+                                    {.name = "frmdevprotran", .hasScrollBar = true});
     if (!returned)
         return;
     const QDateTime now = m_context.desktop.now();

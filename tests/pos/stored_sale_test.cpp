@@ -1,6 +1,8 @@
 #include "core/text.h"
 #include "till_fixture.h"
 
+#include <QScrollBar>
+
 namespace tarvelo {
 
 using StoredSale = TillTest;
@@ -86,6 +88,18 @@ TEST_F(StoredSale, FailedSaveStopsWhateverAskedForIt)
     user.press("SI");
     EXPECT_EQ(user.screen(), "");
     EXPECT_EQ(stock(boots, "38"), 2);
+}
+
+TEST_F(StoredSale, SaleOfRemovedLinesIsLeftWithoutAQuestion)
+{
+    EXPECT_FALSE(user.isEnabled("NUEVA VENTA"));
+    scanBelt();
+    user.clickRow(0);
+    user.type("a");
+    EXPECT_TRUE(user.isEnabled("NUEVA VENTA"));
+    user.press("VOLVER");
+    EXPECT_EQ(user.screen(), "");
+    EXPECT_EQ(std::pair(storedCount(), stock(belt)), std::pair(0LL, 5));
 }
 
 TEST_F(StoredSale, DeletionGivesStockBackOnceAndLeavesARecord)
@@ -182,6 +196,18 @@ TEST_F(SaleReturn, PickerHoldsPicksOfAnyRowAndRefusesReturnedLines)
     EXPECT_THAT(user.rows(), ElementsAre("1 | CINTURON | ---- | 0,00 € | 100,00"));
     pay();
     EXPECT_EQ(stock(belt), 4);
+}
+
+TEST_F(SaleReturn, PickerScrollsByItsButtonsAlone)
+{
+    user.type(QString(12, u'n'));
+    pay();
+    find(1);
+    user.type("dp");
+    const QScrollBar* bar = user.grid()->verticalScrollBar();
+    EXPECT_FALSE(bar->isVisible());
+    user.press("Bajar");
+    EXPECT_GT(bar->value(), 0);
 }
 
 TEST_F(SaleReturn, DiscountOnAnExchangeLeavesWhatComesBackAlone)

@@ -83,10 +83,7 @@ private:
     {
         const int index = m_list->selectedIndex();
         std::vector<Pick> changed = picks();
-        Pick& current = changed.at(size_t(index));
-        current.cantd += units;
-        // The row just stepped decides, even while other rows keep their picks.
-        m_picksInView = current.isPicked();
+        changed.at(size_t(index)).cantd += units;
         showPicks(std::move(changed), index);
     }
 
@@ -101,7 +98,6 @@ private:
         std::vector<Pick> cleared = picks();
         for (Pick& pick : cleared)
             pick.cantd = 0;
-        m_picksInView = false;
         showPicks(std::move(cleared), -1);
     }
 
@@ -119,9 +115,11 @@ private:
         const Pick* current = index < 0 ? nullptr : &picks()[size_t(index)];
         m_mas->setEnabled(current && !current->devuelta && current->cantd < current->cant);
         m_menos->setEnabled(current && current->isPicked());
-        m_aceptar->setVisible(m_picksInView);
-        m_cancelar->setVisible(m_picksInView);
-        m_volver->setVisible(!m_picksInView);
+        // While any row holds a pick, VOLVER, which drops them all, gives way to ACEPTAR and CANCELAR.
+        const bool picked = std::ranges::any_of(picks(), &Pick::isPicked);
+        m_aceptar->setVisible(picked);
+        m_cancelar->setVisible(picked);
+        m_volver->setVisible(!picked);
     }
 
     Table<Pick>* m_list = new Table<Pick>("Productos", {{"Descripción", &Pick::descrip},
@@ -134,8 +132,6 @@ private:
     Button* m_aceptar = button(faces::Aceptar, [this] { accept(); })->setMain();
     Button* m_cancelar = button(faces::Cancelar, [this] { cancelar(); });
     Button* m_volver = escapeButton();
-    /// ACEPTAR and CANCELAR are offered, VOLVER (which drops every pick) is not.
-    bool m_picksInView = false;
 };
 
 } // namespace

@@ -180,18 +180,14 @@ TEST_F(SaleReturn, PickerHoldsPicksOfAnyRowAndRefusesReturnedLines)
     user.press("CANCELAR");
     EXPECT_TRUE(user.isShown("VOLVER"));
 
-    // The row stepped last decides whether the picks are offered, even while another keeps one.
+    // A row stepped back to nothing leaves the picks of the others on offer.
     user.clickRow(1);
     user.press("Mas");
     user.clickRow(0);
     user.press("Mas");
     user.press("Menos");
-    EXPECT_TRUE(user.isShown("VOLVER"));
-    EXPECT_FALSE(user.isShown("ACEPTAR"));
-    user.clickRow(1);
-    user.press("Menos");
-    user.press("Mas");
     EXPECT_FALSE(user.isShown("VOLVER"));
+    EXPECT_TRUE(user.isShown("ACEPTAR"));
     user.type("a");
     EXPECT_THAT(user.rows(), ElementsAre("1 | CINTURON | ---- | 0,00 € | 100,00"));
     pay();

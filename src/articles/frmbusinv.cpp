@@ -34,7 +34,7 @@ private:
     TextBox* m_text = new TextBox(40);
     ArticleFilters* m_filters = new ArticleFilters(m_store, {});
     QWidget* m_criteria = card(vbox({field("DATO A BUSCAR :", m_text), m_filters}));
-    ArticleList* m_list = new ArticleList(ArticleList::Wide, ArticleList::DescriptionFirst);
+    ArticleList* m_list = new ArticleList(ArticleList::Wide);
 };
 
 FrmBusInv::FrmBusInv(Store& store, QWidget* parent, Kind kind)

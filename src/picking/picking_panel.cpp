@@ -38,8 +38,7 @@ PickingPanel::PickingPanel(Screen& screen, Store& store, Host host, CommandBox* 
       m_sizes(new SizeList), m_sizeField(inlineField("NUMERO :", m_sizes)),
       m_filters(new ArticleFilters(store, {.unisexBeforeTodos = true})),
       // Only the purchase screen gives the search the whole width of the window.
-      m_results(new ArticleList(host == Host::Purchase ? ArticleList::Wide : ArticleList::Narrow,
-                                ArticleList::ColourFirst))
+      m_results(new ArticleList(host == Host::Purchase ? ArticleList::Wide : ArticleList::Narrow))
 {
     for (Button* latching : {m_kindButtons[0], m_kindButtons[1], m_kindButtons[2], m_fisico, m_descripcion})
         latching->setCheckable(true);

@@ -17,10 +17,8 @@ class ArticleList : public Table<ArticleRow> {
 public:
     /// A narrow one has to share the screen's width.
     enum Width { Narrow, Wide };
-    /// The search screen leads with the description; the picking panels of the documents with the colour.
-    enum Order { DescriptionFirst, ColourFirst };
 
-    ArticleList(Width width, Order order);
+    explicit ArticleList(Width width);
 
     /// Empties the list until the user searches.
     void awaitSearch();

@@ -66,7 +66,7 @@ TEST_F(Picking, AShoeIsPickedByRowAndSizeAndAnAccessoryByRowAlone)
     EXPECT_THAT(user.rows(), ElementsAre(HasText("BOTA"), HasText("BOTIN")));
     EXPECT_THAT(user.entries("NUMERO :"), IsEmpty());
     user.clickRow("BOTIN");
-    EXPECT_THAT(user.rows(), ElementsAre("0 | TODOS | TODAS | SEÑORA | TODAS | TODAS | BOTIN"));
+    EXPECT_THAT(user.rows(), ElementsAre("0 | BOTIN | TODAS | TODAS | SEÑORA | TODAS | TODOS"));
     EXPECT_THAT(user.entries("NUMERO :"), SizeIs(11));
     EXPECT_TRUE(isSizeListOpen());
     user.choose("NUMERO :", "38");

@@ -171,8 +171,9 @@ void FrmCompra::present(Purchase purchase, PurchaseMode mode)
     m_panel = Panel::Lines;
     m_purchase = std::move(purchase);
     m_mode = mode;
-    refresh();
+    // The form first, since the totals show the rate only while editing or on a stored purchase.
     m_form->load(isEditing());
+    refresh();
     m_commandBox->reset();
 }
 

@@ -70,6 +70,7 @@ TEST_F(PurchaseScreen, AnOrderOfScannedSearchedAndFreeLinesIsReceivedLineByLineA
                 ElementsAre("CANCELAR", "EMPLEADO", "GUARDAR", "INVENTARIO", "PROVEEDOR"));
     EXPECT_EQ(user.reads("Empleado :"), "ADMIN");
     EXPECT_EQ(user.reads("Nº Compra :"), "Nueva");
+    EXPECT_TRUE(user.sees("21 %"));
     chooseSupplier();
     user.scan(barcode(boots, "38"));
     user.press("INVENTARIO");
@@ -119,6 +120,7 @@ TEST_F(PurchaseScreen, AnOrderOfScannedSearchedAndFreeLinesIsReceivedLineByLineA
     EXPECT_EQ(user.acknowledge(), StockUpdated);
     EXPECT_THAT((std::array{stock(boots, "38"), stock(belt)}), ElementsAre(0, 0));
     EXPECT_THAT(user.enabledButtons(), ElementsAre("BUSCAR", "NUEVO", "VOLVER"));
+    EXPECT_FALSE(user.sees(" %"));
 }
 
 TEST_F(PurchaseScreen, SavingNeedsASupplierABaseAndAPaymentForm)

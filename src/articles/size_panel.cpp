@@ -128,10 +128,8 @@ std::vector<int> SizePanel::stock() const
 
 void SizePanel::setTotal(int units)
 {
-    const QString tip = QString("TOTAL = %1").arg(units);
-    m_halves[0]->setTip(tip);
-    if (m_kind == Kind::Textil)
-        m_halves[1]->setTip(tip);
+    for (Half* half : m_halves)
+        half->setTip(QString("TOTAL = %1").arg(units));
 }
 
 void SizePanel::setEditable(bool editable)

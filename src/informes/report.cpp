@@ -134,9 +134,24 @@ private:
 
     void addBreaking(const Bands& bands)
     {
-        for (const Placed& band : bands) {
-            makeRoom(band.area.bottom());
-            add({band});
+        std::optional<Placed> heading;
+        for (auto band = bands.begin(); band != bands.end(); ++band) {
+            const bool headsNext = !band->node->heads.isEmpty() && std::next(band) != bands.end()
+                                   && std::next(band)->node->each == band->node->heads;
+            if (headsNext) {
+                makeRoom(band->area.bottom() + std::next(band)->area.bottom());
+                add({*band});
+                // On a new page it goes under the page header without the space before it.
+                heading = *band;
+                heading->area.moveTop(0);
+                continue;
+            }
+            const bool continuesTable = heading && band->node->each == heading->node->heads;
+            if (!continuesTable)
+                heading.reset();
+            if (makeRoom(band->area.bottom()) && continuesTable)
+                add({*heading});
+            add({*band});
         }
     }
 

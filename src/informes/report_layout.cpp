@@ -160,7 +160,7 @@ private:
     Node node(const QJsonObject& object, const TextStyle& inherited, int depth) const
     {
         static const QStringList Keys =
-            QString("text image barcode rule row stack place columns if each x y w h pad gap fill "
+            QString("text image barcode rule row stack place columns if each heads x y w h pad gap fill "
                     "border wrap turn size bold struck color align valign")
                 .split(u' ');
         for (const QString& key : object.keys()) {
@@ -170,6 +170,7 @@ private:
         Node node{.style = style(object, inherited),
                   .condition = object["if"].toString(),
                   .each = object["each"].toString(),
+                  .heads = object["heads"].toString(),
                   .x = length(object, "x").value_or(0),
                   .y = length(object, "y").value_or(0),
                   .width = length(object, "w"),

@@ -43,6 +43,9 @@ struct Node {
     QString condition;
     /// Repeated for each row of the table of this name.
     QString each;
+    /// The heading of the rows of the table of this name, among the nodes of a header or a summary: it goes
+    /// on the page of the first row, and again on each page to which the rows run on.
+    QString heads;
 
     double x = 0;
     double y = 0;

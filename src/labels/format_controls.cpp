@@ -104,10 +104,10 @@ CounterBox::CounterBox(const LabelFormat& sheet) : NumberBox(2)
     setToolTip(QString("Etiquetas usadas de la hoja de %1").arg(limit));
     setAccessibleName(toolTip());
     setAlignment(Qt::AlignCenter);
-    connect(this, &QLineEdit::textEdited, this, [this, limit] {
+    connect(this, &QLineEdit::textEdited, this, [this, limit, overLimit = sheet.overLimit] {
         if (value() > limit) {
             setValue(limit);
-            inform(this, QString("El máximo de etiquetas permitidas son %1").arg(limit), 2000ms);
+            inform(this, overLimit, 2000ms);
         }
     });
 }

@@ -26,7 +26,13 @@ public:
                      theme::Margin));
     }
 
-    QString chosen() const { return m_list->currentText(); }
+    /// The first entry stands for every size, even should a slot be labelled with the same word.
+    SizeChoice chosen(const QStringList& sizes) const
+    {
+        if (m_list->currentIndex() == 0)
+            return {};
+        return {slotOfLabel(sizes, m_list->currentText())};
+    }
 
 protected:
     void opened() override { m_list->setFocus(); }
@@ -80,7 +86,7 @@ std::optional<SizeChoice> askSize(QWidget* parent, Kind kind, const QStringList&
     FrmTanu picker(parent, kind, sizes);
     if (picker.exec() != QDialog::Accepted)
         return std::nullopt;
-    return SizeChoice{slotOfLabel(sizes, picker.chosen())};
+    return picker.chosen(sizes);
 }
 
 bool askByStock(QWidget* parent)

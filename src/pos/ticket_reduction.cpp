@@ -6,7 +6,9 @@ namespace {
 Fields reducedHeader(const Sale& sale, Percent reduction)
 {
     const Money total = sale.total().less(reduction);
-    Fields fields{{"BASE", sale.base.less(reduction)}, {"DES", sale.des.less(reduction)}};
+    const Money base = sale.base.less(reduction);
+    // The discount takes the rounding, so that the sale still comes to the listed total that is now paid.
+    Fields fields{{"BASE", base}, {"DES", base - total}};
     if (sale.cobrado)
         fields.insert(fields.end(), {{"PAGADO", total}, {"DEVUELTO", sale.entregado - total}});
     else

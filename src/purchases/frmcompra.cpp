@@ -211,7 +211,8 @@ void FrmCompra::refresh()
     m_pagos->setEnabled(!totals.pagado.isZero() || (editing && !totals.pendiente.isZero()));
     setEscapeButton(wayBack());
 
-    m_number->setText(QString::number(m_purchase.number.value()));
+    // A new purchase takes its number when it is first saved.
+    m_number->setText(m_purchase.number ? QString::number(m_purchase.number.value()) : "Nueva");
     m_date->setText(formatDate(m_purchase.fechCom));
     for (Readout* readout : {m_number, m_date})
         readout->setVisible(editing || m_purchase.number);

@@ -21,7 +21,8 @@ ReportData transferReport(Store& store, const Transfer& transfer)
     for (const Line& line : transfer.lines) {
         const int sent = line.devuelta ? -line.cant : line.cant;
         units += sent;
-        data.rows.push_back({{"COD_FISIC", line.codFisic},
+        // A free line stores "0" for the code that it has not got.
+        data.rows.push_back({{"COD_FISIC", line.article ? line.codFisic : QString()},
                              {"DESCRIP", line.descrip},
                              {"NUMTALLA", line.numtalla},
                              {"CANT", QString::number(sent)},

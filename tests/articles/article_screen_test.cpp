@@ -1,4 +1,6 @@
 #include "articles/article_screen.h"
+#include "data/lookups.h"
+#include "data/settings.h"
 #include "support/fixtures.h"
 
 namespace tarvelo {
@@ -34,7 +36,20 @@ protected:
     }
 
     Article stored(Kind kind, int code = 1) { return readArticle(store, {kind, ArticleCode(code)}).value(); }
-    QString buttons() const { return user.enabledButtons().join(' '); }
+    /// The commands that can be pressed, without the paging of the sizes.
+    QString buttons() const
+    {
+        QStringList names = user.enabledButtons();
+        names.removeIf([](const QString& name) { return name == "ADELANTE" || name == "ATRAS"; });
+        return names.join(' ');
+    }
+
+    /// The stock warnings that follow a save or a search, whatever they say.
+    void dismissWarnings()
+    {
+        while (user.message())
+            user.acknowledge();
+    }
 
     QStringList tabs(int count)
     {
@@ -94,6 +109,127 @@ TEST_F(Articles, NewArticleIsValidatedInOrderSavedAndShown)
                 ElementsAre("0", "BOTÍN", "110000010499"));
     EXPECT_EQ(saved.fechAlt, desktop.today());
     EXPECT_EQ(saved.prices[0].precio, 59.90_eur);
+}
+
+TEST_F(Articles, EveryGenderOfEveryKindIsCreatedFoundChangedCopiedViewedAndDeleted)
+{
+    const std::map<Kind, QString> prefixes{{Calzado, "11"}, {Textil, "12"}, {Complementos, "14"}};
+    const std::map<Gender, QString> genderCodes{
+        {Caballero, "01"}, {Nina, "02"}, {Nino, "03"}, {Senora, "04"}, {Unisex, "05"}};
+    for (const Kind kind : AllKinds) {
+        for (const Gender gender : gendersOf(kind)) {
+            const QString descrip = "ALTA " + genderWord(gender);
+            SCOPED_TRACE(descrip.toStdString() + " " + kindWord(kind).toStdString());
+            const SizeModel& sizes = SizeModel::of(kind, gender);
+            const QStringList labels = sizeLabels(store, kind, gender);
+            const QString bandCaption = kind == Calzado ? "Precio Nº :" : "Precio Tallas :";
+            const bool paged = kind == Calzado && sizes.slotCount() > 16;
+            const auto slotBox = [&labels](int slot) { return "Actual : " + labels.at(slot).trimmed(); };
+            const auto lastBandPrice = [&] { return QString("%1,00 €").arg(10 * (sizes.bandCount() + 1)); };
+
+            open(kind);
+            user.type("n");
+            user.fill("Descripción :", descrip);
+            classify();
+            user.choose("Género :", genderWord(gender));
+            Article expected{.key = {kind},
+                             .descrip = descrip,
+                             .genero = gender,
+                             .brand = anyBrand(kind),
+                             .family = anyFamily(kind),
+                             .season = AnySeason,
+                             .colour = AnyColour,
+                             .fechAlt = desktop.today(),
+                             .esist = 3,
+                             .stock = std::vector<int>(size_t(sizes.slotCount())),
+                             .prices = std::vector<PriceSet>(size_t(sizes.bandCount()))};
+            if (sizes.hasSizes()) {
+                user.fill(slotBox(0), "1");
+                if (paged)
+                    user.press("ADELANTE");
+                user.fill(slotBox(sizes.slotCount() - 1), "2");
+                expected.stock.front() = 1;
+                expected.stock.back() = 2;
+            } else {
+                user.fill("Actual :", "3");
+            }
+            for (int band = 0; band < sizes.bandCount(); ++band) {
+                if (sizes.isBanded())
+                    user.choose(bandCaption, user.entries(bandCaption).at(band));
+                user.fill("Normal :", QString::number(10 * (band + 2)));
+                expected.prices[size_t(band)].normal = expected.prices[size_t(band)].precio =
+                    10_eur * (band + 2);
+            }
+            user.press("GUARDAR");
+            dismissWarnings();
+            EXPECT_EQ(buttons(), ArticleShown);
+            if (sizes.hasSizes()) {
+                EXPECT_EQ(user.reads("TOTAL = 3#1"), "Actual :");
+            }
+            const int code = int(store.number(
+                QString("SELECT MAX(%1) FROM %2").arg(articleCodeColumn(kind), articleTable(kind))));
+            expected.key.code = ArticleCode(code);
+            expected.codBarras = prefixes.at(kind) + QString("%1").arg(code, 6, 10, QChar('0'))
+                                 + genderCodes.at(gender) + "99";
+            EXPECT_EQ(stored(kind, code), expected);
+            user.type("v");
+
+            open(kind);
+            user.press("BUSCAR");
+            user.press("DESCRIPCION");
+            user.type(descrip);
+            user.clickRow(0);
+            dismissWarnings();
+            EXPECT_EQ(user.reads("Descripción :"), descrip);
+            if (paged)
+                user.press("ADELANTE");
+            if (sizes.hasSizes()) {
+                EXPECT_EQ(user.reads(slotBox(sizes.slotCount() - 1)), "2");
+            }
+            if (sizes.isBanded()) {
+                user.choose(bandCaption, user.entries(bandCaption).back());
+                EXPECT_EQ(user.reads("Normal :"), lastBandPrice());
+            }
+
+            user.fill(CommandBox, "m");
+            user.fill("Descripción :", descrip + " BIS");
+            user.press("GUARDAR");
+            dismissWarnings();
+            expected.descrip += " BIS";
+            EXPECT_EQ(stored(kind, code), expected);
+
+            user.fill(CommandBox, "d");
+            user.press("GUARDAR");
+            dismissWarnings();
+            Article copy = expected;
+            copy.key.code = ArticleCode(code + 1);
+            copy.codBarras = prefixes.at(kind) + QString("%1").arg(code + 1, 6, 10, QChar('0'))
+                             + genderCodes.at(gender) + "99";
+            EXPECT_EQ(stored(kind, code + 1), copy);
+            EXPECT_EQ(stored(kind, code), expected);
+            user.type("v");
+
+            user.open([&] { viewArticle(context, nullptr, copy.key); });
+            EXPECT_EQ(buttons(), "IMPRIMIR VOLVER");
+            EXPECT_EQ(user.reads("Descripción :"), copy.descrip);
+            if (sizes.isBanded()) {
+                user.choose(bandCaption, user.entries(bandCaption).back());
+                EXPECT_EQ(user.reads("Normal :"), lastBandPrice());
+            }
+            user.press("VOLVER");
+
+            open(kind);
+            user.scan(barcode(copy));
+            dismissWarnings();
+            user.fill(CommandBox, "e");
+            user.answer(Answer::Yes);
+            EXPECT_EQ(buttons(), EmptyScreen);
+            EXPECT_FALSE(readArticle(store, copy.key));
+            EXPECT_TRUE(readArticle(store, expected.key));
+            user.type("v");
+            EXPECT_EQ(user.screen(), "");
+        }
+    }
 }
 
 TEST_F(Articles, EachStockedBandAsksForItsPrice)

@@ -61,6 +61,30 @@ TEST_F(Reports, LongListingBreaksOverPagesAndLosesNothing)
     EXPECT_THAT(text.split('\f').at(2), AllOf(HasText("Página 3 de 3"), HasText("7,00 €")));
 }
 
+TEST_F(Reports, ATableOfTheSummaryKeepsItsHeadingOnEveryPage)
+{
+    writeLayout(R"({"extends": "base-listado", "values": {"TITLE": "LISTADO DE PRUEBA"},
+                    "columns": [{"heading": "Nombre", "text": "{NAME}"}],
+                    "summary": [{"y": 6, "heads": "PAGOS", "text": "CABECERA DE PAGOS"},
+                                {"each": "PAGOS", "text": "PAGO {N}"}, {"text": "FIN"}]})");
+    // Over these counts the summary's table starts at every height of the first page's foot.
+    for (int rows = 38; rows <= 48; ++rows) {
+        ReportData data = numberedRows(rows);
+        for (int number = 1; number <= 40; ++number)
+            data.tables["PAGOS"].push_back({{"N", QString::number(number)}});
+        user.open([&, this] { printListing(context, nullptr, "prueba", data); });
+        for (const QString& page : readPreview().split('\f')) {
+            const qsizetype heading = page.indexOf("CABECERA DE PAGOS");
+            const qsizetype payment = page.indexOf("PAGO ");
+            EXPECT_EQ(heading >= 0, payment >= 0) << rows << page.toStdString();
+            if (payment >= 0) {
+                EXPECT_LT(heading, payment) << rows;
+            }
+        }
+        EXPECT_EQ(desktop.lastPrint().text().count("PAGO "), 40);
+    }
+}
+
 TEST_F(Reports, ListingRuleChecksPrinterThenLogo)
 {
     store.update("CONTENEDOR", {{"LISTADOS", ""}});

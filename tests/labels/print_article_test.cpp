@@ -43,6 +43,14 @@ TEST_F(PrintArticle, LabelsOfOneSizeGoStraightToTheLabelPrinter)
         EXPECT_THAT(desktop.lastPrint().text(), HasText(text));
 }
 
+TEST_F(PrintArticle, FirstEntryOfTheSizesIsEverySizeWhateverTheSlotsAreCalled)
+{
+    useLayout(Label57x32);
+    store.update("CSEÑORA", {{"A1", "TODOS"}});
+    askForLabels(boots, "TODOS");
+    EXPECT_EQ(user.screen(), "frmimpstok");
+}
+
 TEST_F(PrintArticle, EverySizeAsksStockThenLayoutThenCount)
 {
     useLayout(Elegir);

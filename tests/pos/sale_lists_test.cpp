@@ -138,6 +138,23 @@ TEST_F(SaleLists, RectificationsFollowTheFiltersAndKeepTheFirstTotal)
         EXPECT_EQ(rectificationLines(store, filter), lines);
 }
 
+TEST_F(SaleLists, AReducedSaleComesToTheTotalThatWasListedAndPaid)
+{
+    // Base and discount, each lowered by 10 % and rounded, would come to a cent more than the listed total.
+    const SaleNumber sale{store.insert("FACTURA", {{"FECHA", march.from},
+                                                   {"IVA", 21_pct},
+                                                   {"BASE", 100.04_eur},
+                                                   {"DES", 10.06_eur},
+                                                   {"ESTADO", "COBRADO"},
+                                                   {"ENTREGADO", 100_eur},
+                                                   {"PAGADO", 89.98_eur}})};
+    const Money listed = readTickets(store, {march}, 10_pct).front().total;
+    reduceSale(store, sale, author, 10_pct);
+    const Sale reduced = stored(sale);
+    EXPECT_EQ(std::tuple(listed, reduced.base, reduced.total(), reduced.pagado, reduced.devuelto),
+              std::tuple(80.98_eur, 90.04_eur, 80.98_eur, 80.98_eur, 19.02_eur));
+}
+
 TEST_F(Collections, SumsByStateAndPrintsWhatItShows)
 {
     EXPECT_THAT(user.rows(), ElementsAre("1 | 02/03/2026 | 121,00 € | 0,00 € | COBRADO",

@@ -69,6 +69,7 @@ TEST_F(PurchaseScreen, AnOrderOfScannedSearchedAndFreeLinesIsReceivedLineByLineA
     EXPECT_THAT(user.enabledButtons(),
                 ElementsAre("CANCELAR", "EMPLEADO", "GUARDAR", "INVENTARIO", "PROVEEDOR"));
     EXPECT_EQ(user.reads("Empleado :"), "ADMIN");
+    EXPECT_EQ(user.reads("Nº Compra :"), "Nueva");
     chooseSupplier();
     user.scan(barcode(boots, "38"));
     user.press("INVENTARIO");

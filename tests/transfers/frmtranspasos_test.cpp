@@ -74,9 +74,9 @@ TEST_F(Transfers, ScannedSearchedAndFreeLinesAreSavedPostedAndPrinted)
     EXPECT_EQ(std::tuple(stock(boot, "38"), stock(boot, "39"), stock(belt)), std::tuple(7, 8, 8));
 
     user.press("IMPRIMIR");
-    EXPECT_THAT(readPreview(),
-                AllOf(HasText("SORIA"), HasText("ADMIN"), HasText("05/03/2026"), HasText("URGENTE"),
-                      HasText("BOTIN 38 2"), HasText("96,50 €"), HasText("260,00 €")));
+    EXPECT_THAT(readPreview(), AllOf(HasText("SORIA"), HasText("ADMIN"), HasText("05/03/2026"),
+                                     HasText("URGENTE"), HasText("BOTIN 38 2"), HasText("96,50 €"),
+                                     HasText("260,00 €"), Not(HasText("0 PERCHAS"))));
 }
 
 TEST_F(Transfers, TheHeaderNamesARealShopTheRightEmployeeAndAValidDate)

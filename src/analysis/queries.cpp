@@ -3,6 +3,8 @@
 #include "data/article_search.h"
 #include "stock/line.h"
 
+#include <QVarLengthArray>
+
 namespace tarvelo {
 namespace {
 
@@ -73,6 +75,28 @@ void queryLines(Store& store, Trade trade, const Selection& selection, Columns c
                   condition.values, visit);
 }
 
+/// Decodes the few distinct texts of a column once each.
+class RepeatedWords {
+public:
+    QStringView decoded(QByteArrayView utf8)
+    {
+        for (const auto& [stored, word] : m_known) {
+            if (stored == utf8)
+                return word;
+        }
+        // A column full of odd texts is decoded line by line.
+        if (m_known.size() == m_known.capacity())
+            return m_odd = QString::fromUtf8(utf8);
+        m_known.emplace_back(utf8.toByteArray(), QString::fromUtf8(utf8));
+        return m_known.back().second;
+    }
+
+private:
+    /// Never grows, so that what it hands out stays.
+    QVarLengthArray<std::pair<QByteArray, QString>, 8> m_known;
+    QString m_odd;
+};
+
 Sums readSums(const Row& row)
 {
     const Money importe = row.money(Importe);
@@ -88,16 +112,37 @@ Sums readSums(const Row& row)
 
 } // namespace
 
-void forEachLine(Store& store, Trade trade, const Selection& selection,
-                 const std::function<void(const ProductRow&)>& visit)
+LineRead::LineRead(const Row& row, QStringView kindWord)
+    : m_row(row), m_article(lineArticle(kindWord, row.integer(Codpro))), m_sums(readSums(row))
+{}
+
+QString LineRead::descrip() const
 {
-    queryLines(store, trade, selection, Columns::All, [&visit](const Row& row) {
-        visit({.article = lineArticle(row.text(Tinv), row.integer(Codpro)),
-               .descrip = row.text(Descrip).trimmed(),
-               .numtal = row.text(Numtal).trimmed(),
-               .codfisic = row.text(Codfisic),
-               .sums = readSums(row)});
-    });
+    return m_row.text(Descrip).trimmed();
+}
+
+const QString& LineRead::numtal() const
+{
+    if (!m_numtal)
+        m_numtal = m_row.text(Numtal).trimmed();
+    return *m_numtal;
+}
+
+ProductRow LineRead::row() const
+{
+    return {.article = m_article,
+            .descrip = descrip(),
+            .numtal = numtal(),
+            .codfisic = m_row.text(Codfisic),
+            .sums = m_sums};
+}
+
+void forEachLine(Store& store, Trade trade, const Selection& selection,
+                 const std::function<void(const LineRead&)>& visit)
+{
+    RepeatedWords kindWords;
+    queryLines(store, trade, selection, Columns::All,
+               [&](const Row& row) { visit(LineRead(row, kindWords.decoded(row.utf8(Tinv)))); });
 }
 
 Sums sumOfLines(Store& store, Trade trade, const Selection& selection)
@@ -109,11 +154,18 @@ Sums sumOfLines(Store& store, Trade trade, const Selection& selection)
 
 QHash<int, QString> articleColours(Store& store, Kind kind)
 {
+    // Each name is read once and shared by all the articles of its colour.
+    QHash<int, QString> colours;
+    store.forEach("SELECT COD_CO, NOMBRE FROM COLORES WHERE NOT DELETED", {},
+                  [&colours](const Row& row) { colours.insert(row.integer(0), row.text(1)); });
     QHash<int, QString> names;
-    store.forEach(QString("SELECT a.%1, c.NOMBRE FROM %2 a JOIN COLORES c ON c.COD_CO = a.COD_COL"
-                          " WHERE NOT a.DELETED AND NOT c.DELETED")
+    store.forEach(QString("SELECT %1, COD_COL FROM %2 WHERE NOT DELETED")
                       .arg(articleCodeColumn(kind), articleTable(kind)),
-                  {}, [&names](const Row& row) { names.insert(row.integer(0), row.text(1)); });
+                  {}, [&](const Row& row) {
+                      const auto colour = colours.constFind(row.integer(1));
+                      if (colour != colours.cend())
+                          names.insert(row.integer(0), *colour);
+                  });
     return names;
 }
 

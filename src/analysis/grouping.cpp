@@ -13,51 +13,23 @@ public:
     template <class Make>
     void add(const std::optional<ArticleKey>& article, const QString& text, const Sums& sums, Make make)
     {
-        if (const std::optional<size_t> position = find(article, text)) {
-            m_rows[*position].sums += sums;
-            return;
-        }
-        if (article) {
-            // The new row goes first in its article's chain.
-            size_t& first = m_firstOfArticle[keyOf(*article)];
-            m_next.push_back(first);
-            first = m_rows.size() + 1;
+        size_t& position =
+            article ? m_byArticle[{quint64(article->kind) << 32 | quint32(article->code.value()), text}]
+                    : m_byText[text];
+        if (position == 0) {
+            m_rows.push_back(make());
+            position = m_rows.size();
         } else {
-            m_next.push_back(0);
-            m_byText.insert(text, m_rows.size());
+            m_rows[position - 1].sums += sums;
         }
-        m_texts.push_back(text);
-        m_rows.push_back(make());
     }
 
     ProductRows takeRows() { return std::move(m_rows); }
 
 private:
-    static quint64 keyOf(ArticleKey article)
-    {
-        return quint64(article.kind) << 32 | quint32(article.code.value());
-    }
-
-    std::optional<size_t> find(const std::optional<ArticleKey>& article, const QString& text) const
-    {
-        if (!article) {
-            const auto found = m_byText.constFind(text);
-            return found == m_byText.cend() ? std::nullopt : std::optional(*found);
-        }
-        // An article has few texts (its sizes), so they are looked through rather than hashed.
-        for (size_t link = m_firstOfArticle.value(keyOf(*article)); link != 0; link = m_next[link - 1]) {
-            if (m_texts[link - 1] == text)
-                return link - 1;
-        }
-        return std::nullopt;
-    }
-
     ProductRows m_rows;
-    /// For each row, what it was gathered by, and the next row of its article, counted from 1.
-    std::vector<QString> m_texts;
-    std::vector<size_t> m_next;
     /// Counted from 1.
-    QHash<quint64, size_t> m_firstOfArticle;
+    QHash<std::pair<quint64, QString>, size_t> m_byArticle;
     QHash<QString, size_t> m_byText;
 };
 

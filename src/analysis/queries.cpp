@@ -3,7 +3,8 @@
 #include "data/article_search.h"
 #include "stock/line.h"
 
-#include <QVarLengthArray>
+#include <string_view>
+#include <unordered_map>
 
 namespace tarvelo {
 namespace {
@@ -75,26 +76,30 @@ void queryLines(Store& store, Trade trade, const Selection& selection, Columns c
                   condition.values, visit);
 }
 
-/// Decodes the few distinct texts of a column once each.
-class RepeatedWords {
+/// Decodes each distinct text of a column once, and hands out the same shared copy of it every time.
+class Texts {
 public:
-    QStringView decoded(QByteArrayView utf8)
+    explicit Texts(bool trimmed) : m_trimmed(trimmed) {}
+
+    const QString& of(QByteArrayView utf8)
     {
-        for (const auto& [stored, word] : m_known) {
-            if (stored == utf8)
-                return word;
-        }
-        // A column full of odd texts is decoded line by line.
-        if (m_known.size() == m_known.capacity())
-            return m_odd = QString::fromUtf8(utf8);
-        m_known.emplace_back(utf8.toByteArray(), QString::fromUtf8(utf8));
-        return m_known.back().second;
+        const std::string_view stored(utf8.data(), size_t(utf8.size()));
+        const auto found = m_texts.find(stored);
+        if (found != m_texts.end())
+            return found->second;
+        const QString text = QString::fromUtf8(utf8);
+        return m_texts.emplace(stored, m_trimmed ? text.trimmed() : text).first->second;
     }
 
 private:
-    /// Never grows, so that what it hands out stays.
-    QVarLengthArray<std::pair<QByteArray, QString>, 8> m_known;
-    QString m_odd;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
+    const bool m_trimmed;
+    /// Its elements stay where they are while it grows.
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
 };
 
 Sums readSums(const Row& row)
@@ -112,8 +117,9 @@ Sums readSums(const Row& row)
 
 } // namespace
 
-LineRead::LineRead(const Row& row, QStringView kindWord)
-    : m_row(row), m_article(lineArticle(kindWord, row.integer(Codpro))), m_sums(readSums(row))
+LineRead::LineRead(const Row& row, const QString& kindWord, const QString& numtal)
+    : m_row(row), m_article(lineArticle(kindWord, row.integer(Codpro))), m_sums(readSums(row)),
+      m_numtal(numtal)
 {}
 
 QString LineRead::descrip() const
@@ -121,18 +127,11 @@ QString LineRead::descrip() const
     return m_row.text(Descrip).trimmed();
 }
 
-const QString& LineRead::numtal() const
-{
-    if (!m_numtal)
-        m_numtal = m_row.text(Numtal).trimmed();
-    return *m_numtal;
-}
-
 ProductRow LineRead::row() const
 {
     return {.article = m_article,
             .descrip = descrip(),
-            .numtal = numtal(),
+            .numtal = m_numtal,
             .codfisic = m_row.text(Codfisic),
             .sums = m_sums};
 }
@@ -140,9 +139,12 @@ ProductRow LineRead::row() const
 void forEachLine(Store& store, Trade trade, const Selection& selection,
                  const std::function<void(const LineRead&)>& visit)
 {
-    RepeatedWords kindWords;
-    queryLines(store, trade, selection, Columns::All,
-               [&](const Row& row) { visit(LineRead(row, kindWords.decoded(row.utf8(Tinv)))); });
+    // Both columns repeat a few words: each line shares them rather than having copies of its own.
+    Texts kindWords(false);
+    Texts sizes(true);
+    queryLines(store, trade, selection, Columns::All, [&](const Row& row) {
+        visit(LineRead(row, kindWords.of(row.utf8(Tinv)), sizes.of(row.utf8(Numtal))));
+    });
 }
 
 Sums sumOfLines(Store& store, Trade trade, const Selection& selection)

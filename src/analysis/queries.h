@@ -28,12 +28,12 @@ struct ProductRow {
 /// most lines of a long period only add to a row that another line began.
 class LineRead {
 public:
-    LineRead(const Row& row, QStringView kindWord);
+    LineRead(const Row& row, const QString& kindWord, const QString& numtal);
 
     const std::optional<ArticleKey>& article() const { return m_article; }
     const Sums& sums() const { return m_sums; }
     QString descrip() const;
-    const QString& numtal() const;
+    const QString& numtal() const { return m_numtal; }
     /// The whole line, with no colour yet.
     ProductRow row() const;
 
@@ -41,7 +41,7 @@ private:
     const Row& m_row;
     std::optional<ArticleKey> m_article;
     Sums m_sums;
-    mutable std::optional<QString> m_numtal;
+    const QString& m_numtal;
 };
 
 /// `visit` must not show anything or wait for the user, nor keep the line.

@@ -88,6 +88,8 @@ struct TillTimes {
     std::vector<double> scans;
     /// Three scans and the payment, for each sale.
     std::vector<double> sales;
+    /// The payment alone.
+    std::vector<double> collects;
 };
 
 /// Rings up sales of three scanned units and collects them by card, on the real sale screen.
@@ -110,12 +112,14 @@ TillTimes ringUp(Stage& stage)
             if (user.rows().size() != scan + 1)
                 throw Failure("A scan put no line on the sale");
         }
-        whole += stage.paints.time([&] { user.type("rta"); });
+        const double collect = stage.paints.time([&] { user.type("rta"); });
+        whole += collect;
         if (user.screen() != "frmventa" || !user.rows().isEmpty())
             throw Failure("The sale was not collected");
         if (sale >= WarmUpSales) {
             times.scans.insert(times.scans.end(), scans.begin(), scans.end());
             times.sales.push_back(whole);
+            times.collects.push_back(collect);
         }
     }
     user.closeAll();
@@ -448,6 +452,7 @@ Figures measure(const QString& smallShop, const QString& largeShop, const QStrin
             const TillTimes round = ringUp(stage);
             times.scans.insert(times.scans.end(), round.scans.begin(), round.scans.end());
             times.sales.insert(times.sales.end(), round.sales.begin(), round.sales.end());
+            times.collects.insert(times.collects.end(), round.collects.begin(), round.collects.end());
         };
         for (int round = 0; round < TillRounds; ++round) {
             ringUpIn(largeShop, large);
@@ -455,6 +460,8 @@ Figures measure(const QString& smallShop, const QString& largeShop, const QStrin
         }
         explain("median scan, large shop", median(large.scans));
         explain("median scan, small shop", median(small.scans));
+        explain("median payment, large shop", median(large.collects));
+        explain("median payment, small shop", median(small.collects));
         explain("median sale of three scans, large shop", median(large.sales));
         explain("median sale of three scans, small shop", median(small.sales));
         figures.emplace_back("scan_p95_ms", percentile95(large.scans));

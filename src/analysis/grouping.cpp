@@ -6,16 +6,29 @@
 namespace tarvelo {
 namespace {
 
-/// Gathers rows by article and a text, or by the text alone for lines without an article.
+/// Gathers rows by article and a number, or by a text for lines without an article.
 class Gatherer {
 public:
-    /// Adds `sums` to the row of the article and `text`; `make` gives that row when it does not exist yet.
+    /// Adds `sums` to the row of the article and `part`; `make` gives that row when it does not exist yet.
     template <class Make>
-    void add(const std::optional<ArticleKey>& article, const QString& text, const Sums& sums, Make make)
+    void add(ArticleKey article, int part, const Sums& sums, Make make)
     {
-        size_t& position =
-            article ? m_byArticle[{quint64(article->kind) << 32 | quint32(article->code.value()), text}]
-                    : m_byText[text];
+        add(m_byArticle[{quint64(article.kind) << 32 | quint32(article.code.value()), part}], sums, make);
+    }
+
+    template <class Make>
+    void add(const QString& text, const Sums& sums, Make make)
+    {
+        add(m_byText[text], sums, make);
+    }
+
+    ProductRows takeRows() { return std::move(m_rows); }
+
+private:
+    /// `position` is counted from 1, and 0 until the row exists.
+    template <class Make>
+    void add(size_t& position, const Sums& sums, Make make)
+    {
         if (position == 0) {
             m_rows.push_back(make());
             position = m_rows.size();
@@ -24,12 +37,8 @@ public:
         }
     }
 
-    ProductRows takeRows() { return std::move(m_rows); }
-
-private:
     ProductRows m_rows;
-    /// Counted from 1.
-    QHash<std::pair<quint64, QString>, size_t> m_byArticle;
+    QHash<std::pair<quint64, int>, size_t> m_byArticle;
     QHash<QString, size_t> m_byText;
 };
 
@@ -108,16 +117,23 @@ Grouping tabla(Store& store, Trade trade, const Selection& selection)
 {
     Gatherer sizes;
     forEachLine(store, trade, selection, [&sizes](const LineRead& line) {
-        const std::optional<ArticleKey>& article = line.article();
-        sizes.add(article, article ? line.numtal() : line.descrip(), line.sums(),
-                  [&line] { return line.row(); });
+        const auto make = [&line] { return line.row(); };
+        if (const std::optional<ArticleKey>& article = line.article())
+            sizes.add(*article, line.numtalNumber(), line.sums(), make);
+        else
+            sizes.add(line.descrip(), line.sums(), make);
     });
     ProductRows bySize = sizes.takeRows();
     addColours(store, bySize);
 
     Gatherer articles;
-    for (const ProductRow& row : bySize)
-        articles.add(row.article, row.article ? QString() : row.descrip, row.sums, [&row] { return row; });
+    for (const ProductRow& row : bySize) {
+        const auto copy = [&row] { return row; };
+        if (row.article)
+            articles.add(*row.article, 0, row.sums, copy);
+        else
+            articles.add(row.descrip, row.sums, copy);
+    }
     // Every description of an article's row is also one of its sizes'.
     const Alphabet alphabet(bySize);
     return {ordered(articles.takeRows(), alphabet), ordered(std::move(bySize), alphabet)};

@@ -3,6 +3,7 @@
 #include "data/article_search.h"
 #include "stock/line.h"
 
+#include <deque>
 #include <string_view>
 #include <unordered_map>
 
@@ -76,19 +77,33 @@ void queryLines(Store& store, Trade trade, const Selection& selection, Columns c
                   condition.values, visit);
 }
 
-/// Decodes each distinct text of a column once, and hands out the same shared copy of it every time.
+/// Decodes each distinct text of a column once, and numbers the distinct texts.
 class Texts {
 public:
     explicit Texts(bool trimmed) : m_trimmed(trimmed) {}
 
-    const QString& of(QByteArrayView utf8)
+    struct Numbered {
+        const QString& text;
+        int number;
+    };
+
+    Numbered of(QByteArrayView utf8)
     {
         const std::string_view stored(utf8.data(), size_t(utf8.size()));
-        const auto found = m_texts.find(stored);
-        if (found != m_texts.end())
-            return found->second;
-        const QString text = QString::fromUtf8(utf8);
-        return m_texts.emplace(stored, m_trimmed ? text.trimmed() : text).first->second;
+        auto found = m_byStored.find(stored);
+        if (found == m_byStored.end()) {
+            QString text = QString::fromUtf8(utf8);
+            if (m_trimmed)
+                text = std::move(text).trimmed();
+            // Texts stored apart, such as with and without blanks, can read alike.
+            auto same = m_byText.constFind(text);
+            if (same == m_byText.cend()) {
+                same = m_byText.insert(text, int(m_texts.size()));
+                m_texts.push_back(std::move(text));
+            }
+            found = m_byStored.emplace(stored, *same).first;
+        }
+        return {m_texts[size_t(found->second)], found->second};
     }
 
 private:
@@ -99,7 +114,9 @@ private:
 
     const bool m_trimmed;
     /// Its elements stay where they are while it grows.
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
+    std::deque<QString> m_texts;
+    QHash<QString, int> m_byText;
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> m_byStored;
 };
 
 Sums readSums(const Row& row)
@@ -117,9 +134,9 @@ Sums readSums(const Row& row)
 
 } // namespace
 
-LineRead::LineRead(const Row& row, const QString& kindWord, const QString& numtal)
+LineRead::LineRead(const Row& row, const QString& kindWord, const QString& numtal, int numtalNumber)
     : m_row(row), m_article(lineArticle(kindWord, row.integer(Codpro))), m_sums(readSums(row)),
-      m_numtal(numtal)
+      m_numtal(numtal), m_numtalNumber(numtalNumber)
 {}
 
 QString LineRead::descrip() const
@@ -143,7 +160,8 @@ void forEachLine(Store& store, Trade trade, const Selection& selection,
     Texts kindWords(false);
     Texts sizes(true);
     queryLines(store, trade, selection, Columns::All, [&](const Row& row) {
-        visit(LineRead(row, kindWords.of(row.utf8(Tinv)), sizes.of(row.utf8(Numtal))));
+        const Texts::Numbered size = sizes.of(row.utf8(Numtal));
+        visit(LineRead(row, kindWords.of(row.utf8(Tinv)).text, size.text, size.number));
     });
 }
 

@@ -28,12 +28,14 @@ struct ProductRow {
 /// most lines of a long period only add to a row that another line began.
 class LineRead {
 public:
-    LineRead(const Row& row, const QString& kindWord, const QString& numtal);
+    LineRead(const Row& row, const QString& kindWord, const QString& numtal, int numtalNumber);
 
     const std::optional<ArticleKey>& article() const { return m_article; }
     const Sums& sums() const { return m_sums; }
     QString descrip() const;
     const QString& numtal() const { return m_numtal; }
+    /// The same for all the lines that read one size label.
+    int numtalNumber() const { return m_numtalNumber; }
     /// The whole line, with no colour yet.
     ProductRow row() const;
 
@@ -42,6 +44,7 @@ private:
     std::optional<ArticleKey> m_article;
     Sums m_sums;
     const QString& m_numtal;
+    int m_numtalNumber;
 };
 
 /// `visit` must not show anything or wait for the user, nor keep the line.

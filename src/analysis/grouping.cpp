@@ -6,57 +6,101 @@
 namespace tarvelo {
 namespace {
 
-/// What the lines of one row have in common.
-struct Identity {
-    ArticleKey article;
-    QString text;
-
-    friend bool operator==(const Identity&, const Identity&) = default;
-    friend size_t qHash(const Identity& identity, size_t seed)
-    {
-        return qHashMulti(seed, int(identity.article.kind), identity.article.code.value(), identity.text);
-    }
-};
-
+/// Gathers rows by article and a number, or by a text for lines without an article.
 class Gatherer {
 public:
-    /// The lines of an article stay apart while their `size` differs.
-    void add(const ProductRow& line, const QString& size)
+    /// Adds `sums` to the row of the article and `part`; `make` gives that row when it does not exist yet.
+    template <class Make>
+    void add(ArticleKey article, int part, const Sums& sums, Make make)
     {
-        size_t& position =
-            m_positions[line.article ? Identity{*line.article, size} : Identity{{}, line.descrip}];
-        if (position == 0) {
-            m_rows.push_back(line);
-            position = m_rows.size();
-        } else {
-            m_rows[position - 1].sums += line.sums;
-        }
+        add(m_byArticle[{quint64(article.kind) << 32 | quint32(article.code.value()), part}], sums, make);
+    }
+
+    template <class Make>
+    void add(const QString& text, const Sums& sums, Make make)
+    {
+        add(m_byText[text], sums, make);
     }
 
     ProductRows takeRows() { return std::move(m_rows); }
 
 private:
+    /// `position` is counted from 1, and 0 until the row exists.
+    template <class Make>
+    void add(size_t& position, const Sums& sums, Make make)
+    {
+        if (position == 0) {
+            m_rows.push_back(make());
+            position = m_rows.size();
+        } else {
+            m_rows[position - 1].sums += sums;
+        }
+    }
+
     ProductRows m_rows;
-    /// Counted from 1.
-    QHash<Identity, size_t> m_positions;
+    QHash<std::pair<quint64, int>, size_t> m_byArticle;
+    QHash<QString, size_t> m_byText;
 };
 
 void addColours(Store& store, ProductRows& rows)
 {
-    std::map<Kind, QHash<int, QString>> colours;
+    std::array<std::optional<QHash<int, QString>>, AllKinds.size()> colours;
     for (ProductRow& row : rows) {
-        if (row.article && !colours.contains(row.article->kind))
-            colours[row.article->kind] = articleColours(store, row.article->kind);
-        row.colorr = row.article ? colours[row.article->kind].value(row.article->code.value()) : "GENERAL";
+        if (!row.article) {
+            row.colorr = "GENERAL";
+            continue;
+        }
+        std::optional<QHash<int, QString>>& ofKind = colours[size_t(row.article->kind)];
+        if (!ofKind)
+            ofKind = articleColours(store, row.article->kind);
+        row.colorr = ofKind->value(row.article->code.value());
     }
 }
 
-ProductRows ordered(ProductRows rows)
+/// Ranks descriptions from A to Z, comparing each distinct one with the others once.
+class Alphabet {
+public:
+    explicit Alphabet(const ProductRows& rows)
+    {
+        std::vector<QString> texts;
+        for (const ProductRow& row : rows) {
+            if (!m_ranks.contains(row.descrip)) {
+                m_ranks.insert(row.descrip, 0);
+                texts.push_back(row.descrip);
+            }
+        }
+        std::ranges::sort(texts);
+        for (size_t rank = 0; rank < texts.size(); ++rank)
+            m_ranks[texts[rank]] = int(rank);
+    }
+
+    int rankOf(const QString& descrip) const { return m_ranks.value(descrip); }
+
+private:
+    QHash<QString, int> m_ranks;
+};
+
+/// Sorts by numbers alone: the units, the rank of the description, and the position, which breaks the
+/// remaining ties as a stable sort would.
+ProductRows ordered(ProductRows rows, const Alphabet& alphabet)
 {
-    std::ranges::stable_sort(rows, [](const ProductRow& a, const ProductRow& b) {
-        return a.sums.unid != b.sums.unid ? a.sums.unid > b.sums.unid : a.descrip > b.descrip;
+    struct Key {
+        qint64 unid;
+        int rank;
+        int position;
+    };
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    for (const ProductRow& row : rows)
+        keys.push_back({row.sums.unid, alphabet.rankOf(row.descrip), int(keys.size())});
+    std::ranges::sort(keys, [](const Key& a, const Key& b) {
+        return std::tie(b.unid, b.rank, a.position) < std::tie(a.unid, a.rank, b.position);
     });
-    return rows;
+    ProductRows sorted;
+    sorted.reserve(rows.size());
+    for (const Key& key : keys)
+        sorted.push_back(std::move(rows[size_t(key.position)]));
+    return sorted;
 }
 
 template <class Test>
@@ -72,14 +116,27 @@ ProductRows rowsWhere(const ProductRows& rows, Test test)
 Grouping tabla(Store& store, Trade trade, const Selection& selection)
 {
     Gatherer sizes;
-    forEachLine(store, trade, selection, [&sizes](const ProductRow& line) { sizes.add(line, line.numtal); });
+    forEachLine(store, trade, selection, [&sizes](const LineRead& line) {
+        const auto make = [&line] { return line.row(); };
+        if (const std::optional<ArticleKey>& article = line.article())
+            sizes.add(*article, line.numtalNumber(), line.sums(), make);
+        else
+            sizes.add(line.descrip(), line.sums(), make);
+    });
     ProductRows bySize = sizes.takeRows();
     addColours(store, bySize);
 
     Gatherer articles;
-    for (const ProductRow& row : bySize)
-        articles.add(row, {});
-    return {ordered(articles.takeRows()), ordered(std::move(bySize))};
+    for (const ProductRow& row : bySize) {
+        const auto copy = [&row] { return row; };
+        if (row.article)
+            articles.add(*row.article, 0, row.sums, copy);
+        else
+            articles.add(row.descrip, row.sums, copy);
+    }
+    // Every description of an article's row is also one of its sizes'.
+    const Alphabet alphabet(bySize);
+    return {ordered(articles.takeRows(), alphabet), ordered(std::move(bySize), alphabet)};
 }
 
 Sums calculos(const ProductRows& rows)

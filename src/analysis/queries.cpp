@@ -3,6 +3,10 @@
 #include "data/article_search.h"
 #include "stock/line.h"
 
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+
 namespace tarvelo {
 namespace {
 
@@ -73,6 +77,48 @@ void queryLines(Store& store, Trade trade, const Selection& selection, Columns c
                   condition.values, visit);
 }
 
+/// Decodes each distinct text of a column once, and numbers the distinct texts.
+class Texts {
+public:
+    explicit Texts(bool trimmed) : m_trimmed(trimmed) {}
+
+    struct Numbered {
+        const QString& text;
+        int number;
+    };
+
+    Numbered of(QByteArrayView utf8)
+    {
+        const std::string_view stored(utf8.data(), size_t(utf8.size()));
+        auto found = m_byStored.find(stored);
+        if (found == m_byStored.end()) {
+            QString text = QString::fromUtf8(utf8);
+            if (m_trimmed)
+                text = std::move(text).trimmed();
+            // Texts stored apart, such as with and without blanks, can read alike.
+            auto same = m_byText.constFind(text);
+            if (same == m_byText.cend()) {
+                same = m_byText.insert(text, int(m_texts.size()));
+                m_texts.push_back(std::move(text));
+            }
+            found = m_byStored.emplace(stored, *same).first;
+        }
+        return {m_texts[size_t(found->second)], found->second};
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
+    const bool m_trimmed;
+    /// Its elements stay where they are while it grows.
+    std::deque<QString> m_texts;
+    QHash<QString, int> m_byText;
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> m_byStored;
+};
+
 Sums readSums(const Row& row)
 {
     const Money importe = row.money(Importe);
@@ -88,15 +134,34 @@ Sums readSums(const Row& row)
 
 } // namespace
 
-void forEachLine(Store& store, Trade trade, const Selection& selection,
-                 const std::function<void(const ProductRow&)>& visit)
+LineRead::LineRead(const Row& row, const QString& kindWord, const QString& numtal, int numtalNumber)
+    : m_row(row), m_article(lineArticle(kindWord, row.integer(Codpro))), m_sums(readSums(row)),
+      m_numtal(numtal), m_numtalNumber(numtalNumber)
+{}
+
+QString LineRead::descrip() const
 {
-    queryLines(store, trade, selection, Columns::All, [&visit](const Row& row) {
-        visit({.article = lineArticle(row.text(Tinv), row.integer(Codpro)),
-               .descrip = row.text(Descrip).trimmed(),
-               .numtal = row.text(Numtal).trimmed(),
-               .codfisic = row.text(Codfisic),
-               .sums = readSums(row)});
+    return m_row.text(Descrip).trimmed();
+}
+
+ProductRow LineRead::row() const
+{
+    return {.article = m_article,
+            .descrip = descrip(),
+            .numtal = m_numtal,
+            .codfisic = m_row.text(Codfisic),
+            .sums = m_sums};
+}
+
+void forEachLine(Store& store, Trade trade, const Selection& selection,
+                 const std::function<void(const LineRead&)>& visit)
+{
+    // Both columns repeat a few words: each line shares them rather than having copies of its own.
+    Texts kindWords(false);
+    Texts sizes(true);
+    queryLines(store, trade, selection, Columns::All, [&](const Row& row) {
+        const Texts::Numbered size = sizes.of(row.utf8(Numtal));
+        visit(LineRead(row, kindWords.of(row.utf8(Tinv)).text, size.text, size.number));
     });
 }
 
@@ -109,11 +174,18 @@ Sums sumOfLines(Store& store, Trade trade, const Selection& selection)
 
 QHash<int, QString> articleColours(Store& store, Kind kind)
 {
+    // Each name is read once and shared by all the articles of its colour.
+    QHash<int, QString> colours;
+    store.forEach("SELECT COD_CO, NOMBRE FROM COLORES WHERE NOT DELETED", {},
+                  [&colours](const Row& row) { colours.insert(row.integer(0), row.text(1)); });
     QHash<int, QString> names;
-    store.forEach(QString("SELECT a.%1, c.NOMBRE FROM %2 a JOIN COLORES c ON c.COD_CO = a.COD_COL"
-                          " WHERE NOT a.DELETED AND NOT c.DELETED")
+    store.forEach(QString("SELECT %1, COD_COL FROM %2 WHERE NOT DELETED")
                       .arg(articleCodeColumn(kind), articleTable(kind)),
-                  {}, [&names](const Row& row) { names.insert(row.integer(0), row.text(1)); });
+                  {}, [&](const Row& row) {
+                      const auto colour = colours.constFind(row.integer(1));
+                      if (colour != colours.cend())
+                          names.insert(row.integer(0), *colour);
+                  });
     return names;
 }
 

@@ -24,9 +24,32 @@ struct ProductRow {
     Sums sums;
 };
 
-/// `visit` must not show anything or wait for the user.
+/// A line as it is read: its article and figures at once, its texts only when they are asked for, since
+/// most lines of a long period only add to a row that another line began.
+class LineRead {
+public:
+    LineRead(const Row& row, const QString& kindWord, const QString& numtal, int numtalNumber);
+
+    const std::optional<ArticleKey>& article() const { return m_article; }
+    const Sums& sums() const { return m_sums; }
+    QString descrip() const;
+    const QString& numtal() const { return m_numtal; }
+    /// The same for all the lines that read one size label.
+    int numtalNumber() const { return m_numtalNumber; }
+    /// The whole line, with no colour yet.
+    ProductRow row() const;
+
+private:
+    const Row& m_row;
+    std::optional<ArticleKey> m_article;
+    Sums m_sums;
+    const QString& m_numtal;
+    int m_numtalNumber;
+};
+
+/// `visit` must not show anything or wait for the user, nor keep the line.
 void forEachLine(Store& store, Trade trade, const Selection& selection,
-                 const std::function<void(const ProductRow&)>& visit);
+                 const std::function<void(const LineRead&)>& visit);
 Sums sumOfLines(Store& store, Trade trade, const Selection& selection);
 
 /// The colour names of a kind's articles, by article code.

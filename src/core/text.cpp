@@ -52,6 +52,13 @@ int compareSpanish(std::string_view a, std::string_view b)
     std::string_view restA = a;
     std::string_view restB = b;
     while (!restA.empty() && !restB.empty()) {
+        // Names sorted together share long beginnings: a byte that both have, and that begins no accented
+        // letter, weighs the same in both.
+        if (restA.front() == restB.front() && static_cast<unsigned char>(restA.front()) != 0xC3) {
+            restA.remove_prefix(1);
+            restB.remove_prefix(1);
+            continue;
+        }
         if (const int difference = takeWeight(restA) - takeWeight(restB))
             return difference;
     }

@@ -2,6 +2,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <stdexcept>
+
 namespace tarvelo {
 
 void Value::bindTo(SQLite::Statement& statement, int position) const
@@ -12,14 +14,26 @@ void Value::bindTo(SQLite::Statement& statement, int position) const
         statement.bind(position, std::get<std::string>(m_value));
 }
 
+Row::Row(SQLite::Statement& statement) : m_statement(statement) {}
+
+Row::~Row() = default;
+
 qint64 Row::number(const Column& column) const
 {
-    return m_statement.getColumn(positionOf(column)).getInt64();
+    return at(column).getInt64();
 }
 
 QString Row::text(const Column& column) const
 {
-    return QString::fromUtf8(m_statement.getColumn(positionOf(column)).getText());
+    return QString::fromUtf8(utf8(column));
+}
+
+QByteArrayView Row::utf8(const Column& column) const
+{
+    const SQLite::Column& value = at(column);
+    // The text first: its length is known only once it is text.
+    const char* text = value.getText();
+    return {text, value.getBytes()};
 }
 
 QDate Row::date(const Column& column) const
@@ -27,9 +41,21 @@ QDate Row::date(const Column& column) const
     return QDate::fromString(text(column), Qt::ISODate);
 }
 
-int Row::positionOf(const Column& column) const
+const SQLite::Column& Row::at(const Column& column) const
 {
-    return column.m_position >= 0 ? column.m_position : m_statement.getColumnIndex(column.m_name.c_str());
+    const int position =
+        column.m_position >= 0 ? column.m_position : m_statement.getColumnIndex(column.m_name.c_str());
+    if (m_columns.empty())
+        m_columns.resize(size_t(m_statement.getColumnCount()));
+    if (position >= 0 && size_t(position) < m_columns.size()) {
+        std::unique_ptr<SQLite::Column>& made = m_columns[size_t(position)];
+        if (!made)
+            made = std::make_unique<SQLite::Column>(m_statement.getColumn(position));
+        return *made;
+    }
+    // Throws, as for every other fault of a query.
+    m_statement.getColumn(position);
+    throw std::logic_error("column out of range");
 }
 
 } // namespace tarvelo

@@ -3,16 +3,19 @@
 #include "core/codes.h"
 #include "core/money.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace SQLite {
+class Column;
 class Statement;
-}
+} // namespace SQLite
 
 namespace tarvelo {
 
@@ -61,10 +64,15 @@ public:
         std::string m_name;
     };
 
-    explicit Row(SQLite::Statement& statement) : m_statement(statement) {}
+    explicit Row(SQLite::Statement& statement);
+    Row(const Row&) = delete;
+    Row& operator=(const Row&) = delete;
+    ~Row();
 
     qint64 number(const Column& column) const;
     QString text(const Column& column) const;
+    /// The text as it is stored, valid until the query moves on.
+    QByteArrayView utf8(const Column& column) const;
     QDate date(const Column& column) const;
     int integer(const Column& column) const { return int(number(column)); }
     bool flag(const Column& column) const { return number(column) != 0; }
@@ -72,9 +80,11 @@ public:
     Percent percent(const Column& column) const { return Percent::fromHundredths(number(column)); }
 
 private:
-    int positionOf(const Column& column) const;
+    const SQLite::Column& at(const Column& column) const;
 
     SQLite::Statement& m_statement;
+    /// Each made once for the whole result, which makes reading a value much cheaper on long results.
+    mutable std::vector<std::unique_ptr<SQLite::Column>> m_columns;
 };
 
 } // namespace tarvelo

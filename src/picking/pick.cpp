@@ -3,7 +3,6 @@
 #include "data/settings.h"
 
 namespace tarvelo {
-namespace {
 
 Money priceOf(const PriceSet& prices, std::optional<PriceTier> tier)
 {
@@ -16,8 +15,6 @@ Money priceOf(const PriceSet& prices, std::optional<PriceTier> tier)
     }
     Q_UNREACHABLE();
 }
-
-} // namespace
 
 bool Pick::matches(const std::optional<ArticleKey>& lineArticle, const QString& lineDescrip,
                    const QString& lineSize) const

@@ -26,6 +26,8 @@ struct Pick {
                  const QString& lineSize) const;
 };
 
+/// The price that the shop's tier takes from a band's prices; 0 while no tier is set.
+Money priceOf(const PriceSet& prices, std::optional<PriceTier> tier);
 Pick pickOf(Store& store, const Article& article, int slot);
 
 /// Whether the host objects to taking the unit. A purchase never does.

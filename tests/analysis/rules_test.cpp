@@ -79,17 +79,19 @@ TEST_F(Groups, LinesJoinByArticleAndOnlyFreeLinesByDescription)
     const Article twin = addArticle(Kind::Calzado, Gender::Senora, "BOTIN", 50_eur);
     Line renamed = line(botin, "40");
     renamed.descrip = "OTRO NOMBRE";
+    Line padded = line(botin, "38");
+    padded.numtalla = " 38 ";
     // BOTIN and CAMISA have the same code, each in its kind.
     sell(Day, "CONTADO", admin,
          {freeLine("BOTIN", 1_eur), line(botin, "38"), line(twin, "38"), renamed, line(camisa, "38"),
-          freeLine("BOTIN", 2_eur, 2), line(botin, "38", 3)});
+          freeLine("BOTIN", 2_eur, 2), line(botin, "38", 3), padded});
     store.update("TEXTIL", {{"DELETED", true}});
 
     const Grouping grouping = tabla(store, Trade::Sold, Year2024);
-    EXPECT_THAT(brief(grouping.byArticle), ElementsAre("5 BOTIN 38 NEGRO 400,00", "3 BOTIN ---- GENERAL 5,00",
+    EXPECT_THAT(brief(grouping.byArticle), ElementsAre("6 BOTIN 38 NEGRO 480,00", "3 BOTIN ---- GENERAL 5,00",
                                                        "1 CAMISA 38  30,00", "1 BOTIN 38 TODOS 50,00"));
     EXPECT_THAT(brief(numtal(grouping.bySize, botin.key)),
-                ElementsAre("4 BOTIN 38 NEGRO 320,00", "1 OTRO NOMBRE 40 NEGRO 80,00"));
+                ElementsAre("5 BOTIN 38 NEGRO 400,00", "1 OTRO NOMBRE 40 NEGRO 80,00"));
     EXPECT_THAT(rowsMeeting(store, grouping.bySize, {.kind = Kind::Textil}), IsEmpty());
 }
 

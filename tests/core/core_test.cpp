@@ -56,9 +56,9 @@ TEST(Text, ScramblingKeepsPrefixesAndComesBack)
 
 TEST(Text, SortsTheSpanishWay)
 {
-    QStringList names{"OCA", "ÑU", "NUBE", "ZUECO", "ÁVILA", "AZUL", "ante", "ANTES"};
+    QStringList names{"OCA", "ÑU", "NUBE", "ZUECO", "ÁVILA", "AZUL", "ante", "ANTES", "CÉSAR", "cáliz"};
     std::ranges::sort(names, spanishLess);
-    EXPECT_EQ(names.join(' '), "ante ANTES ÁVILA AZUL NUBE ÑU OCA ZUECO");
+    EXPECT_EQ(names.join(' '), "ante ANTES ÁVILA AZUL cáliz CÉSAR NUBE ÑU OCA ZUECO");
 }
 
 TEST(SizeModel, RelatesSlotsCodesBandsAndColumns)

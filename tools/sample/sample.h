@@ -8,6 +8,8 @@ namespace tarvelo {
 
 /// Installs a small, believable shop of invented data. Every employee gets the given password.
 void makeSampleShop(const Installation& installation, const QString& password, QDate today);
+/// The same for a shop of ten thousand articles of each kind and five years of documents, made in bulk.
+void makeLargeShop(const Installation& installation, const QString& password, QDate today);
 
 /// The shop while it is being made: each step adds to it and leaves what the later ones need.
 struct Sample {

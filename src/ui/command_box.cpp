@@ -76,10 +76,10 @@ bool CommandBox::eventFilter(QObject* watched, QEvent* event)
         return TextBox::eventFilter(watched, event);
     QWidget* focus = window()->focusWidget();
     auto* list = qobject_cast<QComboBox*>(focus);
-    if (!qobject_cast<QAbstractButton*>(focus) && !qobject_cast<Grid*>(focus)
-        && !(list && !list->isEditable()))
+    const bool onList = list && !list->isEditable() && (watched == list || watched == list->view());
+    if (!onList && !qobject_cast<QAbstractButton*>(focus) && !qobject_cast<Grid*>(focus))
         return false;
-    if (list)
+    if (onList)
         list->hidePopup();
     window()->setFocus();
     if (isEnabled()) {

@@ -20,7 +20,7 @@ void SizeList::focusInEvent(QFocusEvent* event)
 {
     ChoiceBox::focusInEvent(event);
     // A click opens it anyway, and the focus also comes back here whenever the list closes.
-    if (event->reason() == Qt::TabFocusReason)
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         open();
 }
 

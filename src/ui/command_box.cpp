@@ -4,6 +4,8 @@
 #include "ui/grid.h"
 #include "ui/theme.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -56,10 +58,16 @@ CommandBox::CommandBox(std::optional<Kind> kind) : TextBox(LongestCode), m_kind(
 
 void CommandBox::catchScans()
 {
-    // A button passes the keys that it has no use for on to its window; a list keeps them.
+    // A button passes the keys that it has no use for on to its window; a list keeps them. A drop-down
+    // list would take the digits to find an entry, and the closing Enter, or even the first match, would
+    // then choose it.
     window()->installEventFilter(this);
     for (Grid* grid : window()->findChildren<Grid*>())
         grid->installEventFilter(this);
+    for (QComboBox* list : window()->findChildren<QComboBox*>()) {
+        list->installEventFilter(this);
+        list->view()->installEventFilter(this);
+    }
 }
 
 bool CommandBox::eventFilter(QObject* watched, QEvent* event)
@@ -67,8 +75,12 @@ bool CommandBox::eventFilter(QObject* watched, QEvent* event)
     if (!isDigit(event))
         return TextBox::eventFilter(watched, event);
     QWidget* focus = window()->focusWidget();
-    if (!qobject_cast<QAbstractButton*>(focus) && !qobject_cast<Grid*>(focus))
+    auto* list = qobject_cast<QComboBox*>(focus);
+    const bool onList = list && !list->isEditable() && (watched == list || watched == list->view());
+    if (!onList && !qobject_cast<QAbstractButton*>(focus) && !qobject_cast<Grid*>(focus))
         return false;
+    if (onList)
+        list->hidePopup();
     window()->setFocus();
     if (isEnabled()) {
         reset();

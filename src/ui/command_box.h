@@ -40,8 +40,9 @@ public:
     /// While off, a label is text like any other.
     void setReadsLabels(bool reads) { m_readsLabels = reads; }
 
-    /// From now on a scan that begins on a button or a list of the screen goes into the box, or nowhere while
-    /// the box is off, so that its closing Enter presses nothing. Call it once the screen is laid out.
+    /// From now on a scan that begins on a button, a list or a drop-down list of the screen goes into the
+    /// box, or nowhere while the box is off, so that neither its digits nor its closing Enter choose
+    /// anything. Call it once the screen is laid out.
     void catchScans();
 
     /// Empties the box and gives it the focus.

@@ -18,6 +18,7 @@ public:
     {
         auto* panel = new PickingPanel(*this, store, host, m_box);
         setBody(host == Host::Sale ? vbox({panel}) : vbox({m_box, panel}));
+        m_box->catchScans();
         m_box->setCommands({whenEnabled('F', panel->fisicoButton())});
         on(m_box, &CommandBox::scanned, [panel](Scan scan) { panel->barras(scan); });
         on(panel, &PickingPanel::picked, [&units](const Pick& pick) {
@@ -246,6 +247,25 @@ TEST_F(Picking, ATransferRefusesWhatIsSoldOutAndAPurchaseLooksAtNoStock)
     user.scan(barcode(boot, "38"));
     user.scan(barcode(belt));
     EXPECT_THAT(units, SizeIs(3));
+}
+
+TEST_F(Picking, AScanWhileTheSizesAreOfferedChoosesNoSize)
+{
+    addArticle(Kind::Calzado, Gender::Senora, "BOTIN", 80_eur);
+    const Article belt = addArticle(Kind::Complementos, Gender::Unisex, "BOLSO", 20_eur);
+    open(Host::Sale);
+    search("CALZADO", "B");
+    user.clickRow(0);
+    EXPECT_TRUE(isSizeListOpen());
+    user.scan(barcode(belt));
+    EXPECT_THAT(units, ElementsAre("BOLSO - 10,00"));
+    EXPECT_EQ(user.focus(), Commands);
+    user.clickRow(0);
+    user.key(Qt::Key_Escape);
+    EXPECT_FALSE(isSizeListOpen());
+    EXPECT_EQ(user.focus(), "NUMERO :");
+    user.scan(barcode(belt));
+    EXPECT_THAT(units, ElementsAre("BOLSO - 10,00", "BOLSO - 10,00"));
 }
 
 } // namespace

@@ -37,6 +37,13 @@ void ringUp(Gallery& gallery)
 
     user.type("cdB");
     gallery.shoot("search");
+    user.press("TEXTIL");
+    user.press("DESCRIPCION");
+    user.type("CAMISA");
+    gallery.shoot("textile");
+    user.press("COMPLEMENT.");
+    user.press("DESCRIPCION");
+    gallery.shoot("accessories");
     user.press("EMPLEADO");
     gallery.shoot("salespeople");
     user.press("MARTA");

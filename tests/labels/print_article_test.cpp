@@ -43,6 +43,21 @@ TEST_F(PrintArticle, LabelsOfOneSizeGoStraightToTheLabelPrinter)
         EXPECT_THAT(desktop.lastPrint().text(), HasText(text));
 }
 
+TEST_F(PrintArticle, LargerLabelsAlsoShowColourPhysicalCodeAndCostCode)
+{
+    boots.codFisic = "AL77";
+    boots.colour = ColourCode(store.insert("COLORES", {{"NOMBRE", "NEGRO"}}));
+    for (const LabelLayout layout : {Label57x32, SheetOf55, SheetOf91}) {
+        useLayout(layout);
+        askForLabels(boots, "38");
+        giveCount(1);
+        if (user.message())
+            user.acknowledge();
+        for (const char* text : {"BOTIN PIEL", "NEGRO", "AL77", "TC.RA", "38", "79,95 €"})
+            EXPECT_THAT(desktop.lastPrint().text(), HasText(text)) << desktop.lastPrint().name.toStdString();
+    }
+}
+
 TEST_F(PrintArticle, FirstEntryOfTheSizesIsEverySizeWhateverTheSlotsAreCalled)
 {
     useLayout(Label57x32);

@@ -39,7 +39,7 @@ void tourPrompts(Gallery& gallery)
     }
 }
 
-void printEveryFormat(Gallery& gallery, Kind kind)
+void printEveryFormat(Gallery& gallery, Kind kind, const QString& variant = {})
 {
     Driver& user = gallery.user;
     gallery.store.update("TPV", {{"CONTETIQ1", 2}, {"CONTETIQ2", 2}});
@@ -56,7 +56,7 @@ void printEveryFormat(Gallery& gallery, Kind kind)
         if (!format.isSheet())
             user.acknowledge();
     }
-    gallery.keepPrints();
+    gallery.keepPrints(variant);
 }
 
 void printSheetsAndCards(Gallery& gallery, Kind kind)
@@ -67,6 +67,38 @@ void printSheetsAndCards(Gallery& gallery, Kind kind)
             openPrintChooser(gallery, row.key);
             gallery.user.press(button);
             gallery.keepPrints(onOffer && button == "CARTEL" ? "oferta" : "");
+        }
+    }
+}
+
+/// The widest that a description, a physical code and prices on offer get, to see that they still read.
+Article lengthen(Gallery& gallery, ArticleKey key)
+{
+    Article article = readArticle(gallery.store, key).value();
+    article.descrip = "ZAPATILLA DEPORTIVA DE RUNNING MALLA GTX";
+    article.codFisic = "WX4471-09";
+    article.pventa = PriceMode::Oferta;
+    for (PriceSet& prices : article.prices)
+        prices = {.coste = 612.40_eur, .normal = 1234.50_eur, .oferta = 1099_eur, .precio = 1099_eur};
+    updateArticle(gallery.store, article);
+    return article;
+}
+
+void printLongest(Gallery& gallery, Kind kind)
+{
+    const Article adults = lengthen(gallery, {kind, ArticleCode(1)});
+    printEveryFormat(gallery, kind, "largo");
+    std::vector<ArticleKey> keys{adults.key};
+    if (kind != Kind::Complementos) {
+        const std::vector<ArticleRow> children =
+            searchArticles(gallery.store, {.kind = kind, .gender = Gender::Nino});
+        keys.push_back(lengthen(gallery, children.at(0).key).key);
+    }
+    for (const ArticleKey& key : keys) {
+        for (const QString button : {"PRODUCTO", "CARTEL"}) {
+            openPrintChooser(gallery, key);
+            gallery.user.press(button);
+            gallery.keepPrints("largo");
         }
     }
 }
@@ -83,6 +115,8 @@ void tourLabels(Gallery& gallery)
         printEveryFormat(gallery, kind);
         printSheetsAndCards(gallery, kind);
     }
+    for (const Kind kind : AllKinds)
+        printLongest(gallery, kind);
 }
 
 } // namespace tarvelo

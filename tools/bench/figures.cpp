@@ -135,7 +135,8 @@ std::vector<double> search(Stage& stage)
     };
     Driver& user = stage.user;
     std::vector<double> times;
-    for (const auto& [kind, words] : searches) {
+    for (const auto& [kindSearched, words] : searches) {
+        const Kind kind = kindSearched;
         stage.open([&stage, kind](QWidget* parent) { searchArticle(stage.context, parent, kind); });
         user.press("DESCRIPCION");
         for (const QString& word : words) {
@@ -152,7 +153,7 @@ std::vector<double> search(Stage& stage)
 }
 
 /// A collected sale of three units, as the till hands it to the store.
-Sale threeLineSale(Store& store, Units& units, QDateTime when)
+Sale threeLineSale(Store& store, Units& units, const QDateTime& when)
 {
     Till till(Till::Counter);
     till.nuevo(when);
@@ -265,9 +266,10 @@ int rowsOf(Stage& stage)
 double inventoryMs(Stage& stage)
 {
     double slowest = 0;
-    for (const auto& [listing, name] :
+    for (const auto& [each, name] :
          {std::pair(Destination::ListadoCalzado, "calzado"), std::pair(Destination::ListadoTextil, "textil"),
           std::pair(Destination::ListadoComplementos, "complementos")}) {
+        const Destination listing = each;
         std::vector<double> times;
         for (int run = 0; run < ScreenRuns; ++run) {
             times.push_back(stage.paints.time([&] { stage.go(listing); }));

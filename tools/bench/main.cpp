@@ -48,7 +48,7 @@ int bench(int argc, char** argv)
         [](const QString& warning) { std::fprintf(stderr, "Qt warns: %s\n", qPrintable(warning)); });
     const Application application(argc, argv);
     const QStringList arguments = Application::arguments().mid(1);
-    if (arguments.size() != 0 && arguments.size() != 2) {
+    if (!arguments.isEmpty() && arguments.size() != 2) {
         std::fprintf(stderr, "Usage: %s\n", Usage);
         return 2;
     }

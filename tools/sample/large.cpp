@@ -214,6 +214,8 @@ private:
         for (const QDate day : days)
             sum += weight(day);
         std::vector<int> counts;
+        if (sum == 0)
+            return std::vector<int>(days.size(), 0);
         qint64 before = 0;
         int dealt = 0;
         for (const QDate day : days) {

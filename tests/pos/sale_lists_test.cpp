@@ -216,6 +216,26 @@ TEST_F(TicketListing, SplitsTheVatByPaymentFormAndPrintsIt)
     EXPECT_EQ(user.reads("Nº Venta :"), "3");
 }
 
+TEST_F(TicketListing, SplitsEachSaleAtItsOwnRateAndRoundsARefundAwayFromZero)
+{
+    // A line discount at 10 %, a refund at 21 % and a sale partly paid with a voucher at 4 %.
+    const std::tuple<Money, Money, Percent> sales[] = {
+        {49.90_eur, 7.48_eur, 10_pct}, {-35_eur, {}, 21_pct}, {60_eur - 20_eur, {}, 4_pct}};
+    for (const auto& [base, des, iva] : sales)
+        store.insert("FACTURA", {{"FECHA", march.to}, {"BASE", base}, {"DES", des}, {"IVA", iva}});
+    user.fill("Desde Fecha", "31032026");
+    EXPECT_THAT(user.rows(),
+                ElementsAre(HasText("38,56 € | 3,86 € | 42,42 €"), HasText("-28,93 € | -6,07 € | -35,00 €"),
+                            HasText("38,46 € | 1,54 € | 40,00 €")));
+    EXPECT_THAT(sums(), ElementsAre("48,09 €", "-0,67 €", "47,42 €"));
+
+    user.fill("% Redu.", "12,5");
+    EXPECT_THAT(user.rows(),
+                ElementsAre(HasText("33,74 € | 3,38 € | 37,12 €"), HasText("-25,31 € | -5,32 € | -30,63 €"),
+                            HasText("33,65 € | 1,35 € | 35,00 €")));
+    EXPECT_THAT(sums(), ElementsAre("42,08 €", "-0,59 €", "41,49 €"));
+}
+
 TEST_F(TicketListing, ReducedAmountsSaySoOnScreenAndOnEveryPage)
 {
     for (int day = 0; day < 60; ++day)

@@ -42,7 +42,8 @@ Store::Store(const Installation& installation, Access access)
     for (const QString& file : {installation.dataFile(), installation.settingsFile()}) {
         if (access == Access::Existing && !QFileInfo::exists(file))
             throw StoreError("No se encuentran los datos de la tienda: falta "
-                             + QDir::toNativeSeparators(file));
+                             + QDir::toNativeSeparators(file)
+                             + ". Arranque Tarvelo desde la carpeta de la tienda.");
     }
     translatingErrors([&] {
         const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX

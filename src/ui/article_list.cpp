@@ -7,8 +7,8 @@ ArticleList::ArticleList(Width width)
                           {"Descripción", &ArticleRow::descrip, width == Wide ? -7 : -5},
                           {"Familia", &ArticleRow::family, -3},
                           {"Marca", &ArticleRow::brand, -3},
-                          {"Genero", &ArticleRow::genero, width == Wide ? 108 : 88},
-                          {"Temporada", &ArticleRow::season, width == Wide ? 108 : 92},
+                          {"Genero", &ArticleRow::genero, width == Wide ? 108 : 100},
+                          {"Temporada", &ArticleRow::season, width == Wide ? 108 : 86},
                           {"Color", &ArticleRow::colour, -3}})
 {}
 

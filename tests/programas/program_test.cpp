@@ -53,7 +53,9 @@ TEST_F(Program, MissingDataIsToldAndNothingIsCreated)
     desktop.firstRun = true;
     QFile::remove(installation.settingsFile());
     start();
-    EXPECT_THAT(user.acknowledge().text, HasText("No se encuentran los datos de la tienda"));
+    const QString text = user.acknowledge().text;
+    EXPECT_THAT(text, HasText("No se encuentran los datos de la tienda"));
+    EXPECT_THAT(text, HasText("desde la carpeta de la tienda"));
     EXPECT_EQ(exitCode, EXIT_FAILURE);
     EXPECT_FALSE(QFileInfo::exists(installation.settingsFile()));
     EXPECT_TRUE(desktop.firstRun);

@@ -107,6 +107,7 @@ void ArticleScreen::arrange()
     QHBoxLayout* buttons =
         evenRow({m_nuevo, m_modificar, m_eliminar, m_guardar, m_cancelar, m_imprimir, m_volver});
     setBody(vbox({grow(m_form), hbox({grow(finders, 5), grow(buttons, 9)})}));
+    m_commandBox->catchScans();
 }
 
 void ArticleScreen::connectCommandBox()

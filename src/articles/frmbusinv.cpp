@@ -43,6 +43,7 @@ FrmBusInv::FrmBusInv(Store& store, QWidget* parent, Kind kind)
     Button* volver = escapeButton();
     setBody(vbox({m_criteria, grow(m_list),
                   hbox({grow(m_fisico), grow(m_descripcion), grow(m_commandBox, 2), grow(volver)})}));
+    m_commandBox->catchScans();
     setTabChain({m_text, m_list, m_fisico, m_commandBox, m_descripcion, volver});
     m_criteria->hide();
     m_commandBox->setPlaceholderText("Código de barras");

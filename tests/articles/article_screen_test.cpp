@@ -353,6 +353,26 @@ TEST_F(Articles, ModifyingKeepsOddStockAndIgnoresScans)
     EXPECT_EQ(stored(Textil).descrip, "CAMISA");
 }
 
+TEST_F(Articles, ScanThatBeginsOnAButtonPressesNothing)
+{
+    const Article boots = addArticle(Calzado, Caballero, "BOTA", 30_eur);
+    const Article clogs = addArticle(Calzado, Senora, "ZUECO", 30_eur);
+    show(boots);
+    EXPECT_EQ(tabs(3).last(), "MODIFICAR");
+    user.scan(barcode(clogs));
+    EXPECT_EQ(user.reads("Descripción :"), "ZUECO");
+    EXPECT_EQ(buttons(), ArticleShown);
+
+    user.press("MODIFICAR");
+    user.fill("Descripción :", "ZUECO ALTO");
+    while (user.focus() != "GUARDAR")
+        user.key(Qt::Key_Tab);
+    user.scan(barcode(boots));
+    EXPECT_EQ(buttons(), Editing);
+    EXPECT_EQ(user.reads(CommandBox), "");
+    EXPECT_EQ(stored(Calzado, clogs.key.code.value()).descrip, "ZUECO");
+}
+
 TEST_F(Articles, MasterRowThatIsGoneCountsAsMissing)
 {
     const Article belt = addArticle(Complementos, Unisex, "CINTURON", 20_eur);
@@ -548,6 +568,14 @@ TEST_F(Articles, SearchNarrowsByEveryFilterAndChoosesByEnter)
     user.key(Qt::Key_Return);
     EXPECT_EQ(user.reads("Descripción :"), "BOTIN");
     EXPECT_EQ(buttons(), ArticleShown);
+
+    // A label read while the list has the focus is the article wanted, not the row that its Enter reaches.
+    user.press("BUSCAR");
+    user.press("DESCRIPCION");
+    user.type("z");
+    user.key(Qt::Key_Tab);
+    user.scan(barcode(stored(Calzado, 1)));
+    EXPECT_EQ(user.reads("Descripción :"), "BOTA");
 
     user.press("BUSCAR");
     user.press("VOLVER");

@@ -301,6 +301,14 @@ TEST_F(MainWindow, ButtonsComeBackAfterAScreenOpenedBesideAPanel)
     user.acknowledge();
     user.turnTo("frmprincipal");
     EXPECT_EQ(user.enabledButtons(), buttons);
+
+    // The same for a screen from the menu bar, which the held buttons leave usable.
+    user.press("FICHAS");
+    user.turnTo("frmprincipal");
+    user.menu({"Ventas", "Cobros"});
+    user.acknowledge();
+    user.turnTo("frmprincipal");
+    EXPECT_EQ(user.enabledButtons(), buttons);
 }
 
 TEST_F(MainWindow, PanelsReplaceEachOtherAndComeBack)

@@ -79,6 +79,7 @@ private:
         }
         if (onFolder && event->type() == QEvent::MouseButtonDblClick) {
             attempt([this] { chooseFolder(); });
+            m_volver->setFocus();
             return true;
         }
         return Screen::eventFilter(watched, event);

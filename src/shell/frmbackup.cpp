@@ -12,12 +12,14 @@ public:
     FrmBackup(Context& context, QWidget* parent)
         : Screen(parent, "frmbackup", "BACKUP", Dialog), m_context(context)
     {
-        m_folder->setReadOnly(true);
+        // A text area, so that a long path shows whole.
+        m_folder->setEditable(false);
         m_folder->setFocusPolicy(Qt::NoFocus);
-        m_folder->setMinimumWidth(520);
+        m_folder->setMinimumSize(520, 64);
         m_folder->setToolTip("Doble Click para escoger la dirección del Backup");
         m_folder->setPlaceholderText(m_folder->toolTip());
-        m_folder->installEventFilter(this);
+        m_folder->viewport()->setCursor(Qt::PointingHandCursor);
+        m_folder->viewport()->installEventFilter(this);
         on(m_active, &QCheckBox::clicked,
            [this](bool ticked) { change([&] { saveBackupAtExit(m_context.store, ticked); }); });
         m_volver->setMinimumWidth(144);
@@ -70,19 +72,21 @@ private:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_folder && event->type() == QEvent::MouseButtonPress) {
+        const bool onFolder = watched == m_folder->viewport();
+        if (onFolder && event->type() == QEvent::MouseButtonPress) {
             m_volver->setFocus();
             return true;
         }
-        if (watched == m_folder && event->type() == QEvent::MouseButtonDblClick) {
+        if (onFolder && event->type() == QEvent::MouseButtonDblClick) {
             attempt([this] { chooseFolder(); });
+            m_volver->setFocus();
             return true;
         }
         return Screen::eventFilter(watched, event);
     }
 
     Context& m_context;
-    TextBox* m_folder = new TextBox(260, TextBox::AsTyped);
+    NotesBox* m_folder = new NotesBox;
     CheckBox* m_active = new CheckBox("ACTIVAR");
     Button* m_volver = escapeButton(
         faces::Volver, [this] { volver(); }, Button::Wide);

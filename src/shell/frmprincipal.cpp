@@ -21,9 +21,8 @@ FrmPrincipal::FrmPrincipal(Context& context, Destinations screens, SetupMode mod
     : Screen(nullptr, "frmprincipal", "Tarvelo", Window), m_context(context),
       m_navigator(context, std::move(screens)), m_mode(mode)
 {
-    layout()->setMenuBar(makeMenuBar(m_navigator, [this](Destination destination) {
-        attempt([&] { m_navigator.open(destination, this); });
-    }));
+    layout()->setMenuBar(makeMenuBar(
+        m_navigator, [this](Destination destination) { attempt([&] { openHere(destination); }); }));
     QLayout* buttons = makeMainButtons();
     QVBoxLayout* body = vbox({grow(makePictures()), buttons}, theme::Margin);
     body->setContentsMargins(theme::Margin, theme::Margin, theme::Margin, theme::Margin);
@@ -58,7 +57,7 @@ QWidget* FrmPrincipal::makeHeader()
     clock->start(1min);
 
     const auto tool = [this](const char* icon, const char* tooltip, Destination destination) {
-        return button({{}, icon, tooltip}, [=, this] { m_navigator.open(destination, this); });
+        return button({{}, icon, tooltip}, [=, this] { openHere(destination); });
     };
     QHBoxLayout* tools = hbox({});
     for (Button* each :
@@ -138,11 +137,16 @@ QLayout* FrmPrincipal::makeMainButtons()
 
 void FrmPrincipal::go(Destination destination, const Button* group)
 {
+    hold(group);
+    openHere(destination);
+}
+
+void FrmPrincipal::openHere(Destination destination)
+{
     const auto panels = [this] { return findChildren<Screen*>(Qt::FindDirectChildrenOnly); };
     const QList<Screen*> earlier = panels();
-    hold(group);
     m_navigator.open(destination, this);
-    // Only a panel that this click led to keeps the buttons held, not one that was left open before.
+    // Only a panel that this led to keeps the buttons held, not one that was left open before.
     if (isVisible() && panels() == earlier)
         activated();
 }

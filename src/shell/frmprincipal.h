@@ -26,6 +26,8 @@ private:
 
     /// Opens a destination with every main button and tool but `group` disabled meanwhile.
     void go(Destination destination, const Button* group);
+    /// Opens a destination; once a screen that it led to has closed, the window counts as activated.
+    void openHere(Destination destination);
     void salir();
     void hold(const Button* group);
     void activated();

@@ -94,6 +94,96 @@ TEST_F(MainWindow, EachRightGreysExactlyItsOwnMenuEntry)
     }
 }
 
+TEST_F(MainWindow, MenuPromptsKeepTheirBlanksHotKeysAndPictures)
+{
+    QStringList prompts;
+    QStringList bare;
+    const std::function<void(const QWidget*, int)> walk = [&](const QWidget* menu, int depth) {
+        for (const QAction* action : menu->actions()) {
+            prompts << QString(2 * depth, u'.') + "[" + action->text() + "]";
+            if (depth > 0 && action->icon().isNull())
+                bare << action->text();
+            if (action->menu())
+                walk(action->menu(), depth + 1);
+        }
+    };
+    logInWith(Rights::all());
+    walk(user.window()->findChild<QMenuBar*>(), 0);
+    // Every blank inside the brackets, the leading ones too, is the prompt's own; "_" stands for one.
+    const QString kinds = "%1[&Calzado] %1[&Textil] %1[C&omplementos]";
+    const QString expected =
+        "[_&Fichas] ..[_&Empleados] ..[_&Proveedores] ..[&Inventario] ....[&Calzado] ....[&Textil] "
+        "....[C&omplementos] ....[T&raspasos] ....[&Limpiar] "
+        "[_&Compras] ..[_&Compras] ..[&Pagos] "
+        "[_&Ventas] ..[&Ventas] ..[&Cobros] "
+        "[_&Información] ..[_&Empresa] ..[_&Ganancias] ..[G&astos] ..[&Traspasos] "
+        "[_&Listados] ..[&Empleados] ..[&Proveedores] ..[&Inventario] "
+        + kinds.arg("....")
+        + " ..[&Tickets] ..[&Facturas] "
+          "[_&Utilidades] ..[&Base_de_Datos] ....[&Regenerar] ....[&Backup] "
+          "..[&Maestros] ....[&Tiendas] ....[&Bancos] ....[&Formas_de_Pago] "
+          "..[&Configurar] ....[&Fichas] ......[&Empleados] ......[&Proveedores] ......[&Inventario] "
+          "........[&Numeración] ........[T&allaje] ........[&Marcas] "
+        + kinds.arg("..........") + " ........[&Familias] " + kinds.arg("..........")
+        + " ........[&Temporadas] ........[&Colores] ........[&Existencias] ........[&Precios] "
+          "........[Et&iquetas] "
+        + kinds.arg("..........")
+        + " ....[&I.V.A.] ....[&Ventas] ....[I&mpresoras] "
+          "[_&Ayuda] ..[_A&cerca_De] ..[_&Ayuda] "
+          "[_&Otros] ..[&Calendario] ..[_C&alculadora] ..[_&Navegador]";
+    EXPECT_EQ(prompts, expected.split(' ').replaceInStrings("_", " "));
+    EXPECT_THAT(bare, IsEmpty());
+}
+
+TEST_F(MainWindow, PanelButtonsHaveTheirHotKeysAndTooltips)
+{
+    const std::map<QString, QStringList> panels{
+        {"frmfichas", {"EMPLEADOS E", "PROVEEDORES P", "INVENTARIO I"}},
+        {"frminventario",
+         {"CALZADO C", "TEXTIL T", "COMPLEMENT. O COMPLEMENTOS", "TRASPASOS R",
+          "LIMPIAR L LIMPIAR INVENTARIO"}},
+        {"frmtipcompras", {"COMPRAS C", "PAGOS P"}},
+        {"frmtipventas", {"VENTAS E", "COBROS C"}},
+        {"frminfor", {"EMPRESA E", "GANANCIAS G", "GASTOS A", "TRASPASOS R"}},
+        {"frmganancias", {"PRODUCTOS P", "VENTAS E"}},
+        {"frmgastos", {"PRODUCTOS P", "COMPRAS C"}},
+        {"frminvent", {"CALZADO C", "TEXTIL T", "COMPLEMENT. O COMPLEMENTOS"}},
+        {"frmutilidades", {"BASE DATOS B BASE DE DATOS", "MAESTROS M", "CONFIGURAR C"}},
+        {"frmbase", {"REGENERAR R REGENERAR INDICES", "BACKUP B COPIA DE SEGURIDAD"}},
+        {"frmmaestros", {"TIENDAS T", "BANCOS B", "F. PAGO F FORMA DE PAGO"}},
+        {"frmconfig", {"FICHAS F", "I.V.A. I", "IMPRESORAS M", "VENTAS E"}},
+        {"frmfichasv",
+         {"EMPLEADOS E TIPO DE EMPLEADOS", "PROVEEDORES P TIPO DE PROVEEDORES", "INVENTARIO I"}},
+        {"frminvconf",
+         {"NUMERACION N", "TALLAJE A", "MARCAS M", "FAMILIAS F", "TEMPORADAS T", "COLORES C",
+          "EXISTENCIAS E EXISTENCIAS MINIMAS", "PRECIOS P PRECIOS INVENTARIO", "ETIQUETAS E"}},
+        {"frmetiquetasc", {"CALZADO C", "TEXTIL T", "COMPLEMENT. O COMPLEMENTOS"}},
+        {"frmayuda", {"AYUDA A", "ACERCA DE C"}},
+    };
+    logInWith(Rights::all());
+    auto* window = dynamic_cast<FrmPrincipal*>(user.window());
+    ASSERT_TRUE(window);
+    size_t seen = 0;
+    for (int panel = int(Destination::PanelFichas); panel <= int(Destination::PanelAyuda); ++panel) {
+        user.open([window, panel] { window->navigator().open(Destination(panel), window); });
+        if (const auto found = panels.find(user.screen()); found != panels.end()) {
+            QStringList buttons;
+            for (const Button* each : user.window()->findChildren<Button*>()) {
+                const QString tooltip = each->toolTip() == each->caption() ? "" : " " + each->toolTip();
+                buttons << each->caption() + " " + each->hotKey() + tooltip;
+            }
+            QStringList expected = found->second + QStringList{"VOLVER V"};
+            buttons.sort();
+            expected.sort();
+            EXPECT_EQ(buttons, expected) << user.screen().toStdString();
+            ++seen;
+        }
+        while (user.screen() != "frmprincipal")
+            user.key(Qt::Key_Escape);
+    }
+    EXPECT_EQ(seen, panels.size());
+}
+
 TEST_F(MainWindow, EachRightGreysExactlyItsOwnButtons)
 {
     // clang-format off
@@ -208,6 +298,14 @@ TEST_F(MainWindow, ButtonsComeBackAfterAScreenOpenedBesideAPanel)
     user.press("FICHAS");
     user.turnTo("frmprincipal");
     user.press("COBROS");
+    user.acknowledge();
+    user.turnTo("frmprincipal");
+    EXPECT_EQ(user.enabledButtons(), buttons);
+
+    // The same for a screen from the menu bar, which the held buttons leave usable.
+    user.press("FICHAS");
+    user.turnTo("frmprincipal");
+    user.menu({"Ventas", "Cobros"});
     user.acknowledge();
     user.turnTo("frmprincipal");
     EXPECT_EQ(user.enabledButtons(), buttons);

@@ -89,6 +89,7 @@ TEST_F(Settings, BackupScreenStoresAtOnceAndShowsWhatIsStored)
     desktop.chosenPath = "/copias";
     user.doubleClick("Directorio");
     EXPECT_EQ(readContenedor(store).backupFolder, "/copias/");
+    EXPECT_EQ(user.focus(), "VOLVER");
     breakTable("CONTENEDOR", "UPDATE");
     user.press("ACTIVAR");
     EXPECT_THAT(user.acknowledge(), IsStoreFailure());

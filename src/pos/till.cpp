@@ -7,7 +7,8 @@ namespace {
 
 Till::LineOffer offerFor(const Line& line)
 {
-    const bool priced = !line.removed && line.precio.isPositive();
+    // A returned line keeps its direction whatever its price, also at 0.
+    const bool priced = !line.removed && !line.devuelta && line.precio.isPositive();
     return {.devolver = priced, .eliminar = true, .descuento = priced, .modificar = !line.removed};
 }
 
@@ -139,7 +140,7 @@ void Till::editLine(const LineEdit& edit)
         edited.prefin = edit.precio.scaled(Percent::Whole, Percent::Whole - edited.dto.hundredths());
     }
     edited.precio = edit.precio;
-    m_lineOffer.devolver = m_lineOffer.descuento = edit.precio.isPositive();
+    m_lineOffer.devolver = m_lineOffer.descuento = !edited.devuelta && edit.precio.isPositive();
     calculos();
 }
 

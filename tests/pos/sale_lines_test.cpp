@@ -1,3 +1,4 @@
+#include "pos/till.h"
 #include "till_fixture.h"
 #include "ui/grid.h"
 
@@ -108,6 +109,22 @@ TEST_F(SaleLines, ReturnedLineRulesOutTheSaleDiscountForThatSaleOnly)
     EXPECT_EQ(stock(belt), 5);
     scanBelt();
     EXPECT_TRUE(user.isEnabled("DESCUENTO TICKET"));
+}
+
+TEST(Till, ReturnMarkerGoesWithTheSaleThatSetIt)
+{
+    const Line belt{.precio = 20_eur, .prefin = 20_eur};
+    Till till(Till::Counter);
+    till.nuevo(QDateTime(QDate(2026, 3, 5), QTime(10, 0)), {belt, belt});
+    till.select(0);
+    till.returnLine();
+    EXPECT_FALSE(till.offer().descuento);
+
+    Sale parked{.number = SaleNumber(1), .lines = {belt}};
+    parked.calculos();
+    till.load(parked);
+    till.calculos();
+    EXPECT_TRUE(till.offer().descuento);
 }
 
 TEST_F(SaleLines, PostedLineTurnedAndRemovedLeavesTheStockRight)

@@ -157,6 +157,10 @@ TEST_F(SaleReturn, WholeReturnMirrorsTheSaleEvenAtPriceZero)
     EXPECT_EQ(std::pair(stock(boots, "38"), stock(belt)), std::pair(3, 5));
     find(2);
     EXPECT_FALSE(user.isShown("DEVOLVER#2"));
+    // Deleting the return takes back out what came back, the free belt too.
+    user.press("ELIMINAR#2");
+    user.answer(Answer::Yes);
+    EXPECT_EQ(std::pair(stock(boots, "38"), stock(belt)), std::pair(2, 4));
 }
 
 TEST_F(SaleReturn, PickerHoldsPicksOfAnyRowAndRefusesReturnedLines)

@@ -84,6 +84,8 @@ TEST_F(Transfers, ScannedSearchedAndFreeLinesAreSavedPostedAndPrinted)
 TEST_F(Transfers, TheHeaderNamesARealShopTheRightEmployeeAndAValidDate)
 {
     const ShopCode leon{store.insert("TIENDAS", {{"NOMBRE", "LEON"}})};
+    // Names need not be unique: the one logged in is not the first of that name.
+    addEmployee("ADMIN");
     context.login.employee = addEmployee("ADMIN");
     user.press("NUEVO");
     for (const char* name : {"", "TERUEL"}) {
@@ -121,12 +123,16 @@ TEST_F(Transfers, AScanThatBeginsOnAButtonOrAListIsTakenAndPressesNothing)
     user.press("GUARDAR");
     user.acknowledge();
     user.scan(barcode(boot, "38"));
+    EXPECT_EQ(user.focus(), Commands);
+    EXPECT_EQ(user.reads(Commands), "");
     user.fill(Shop, "SORIA");
     user.key(Qt::Key_Return);
     user.type("ICDC");
     user.key(Qt::Key_Return);
     EXPECT_EQ(user.focus(), "Productos");
     user.scan(barcode(boot, "38"));
+    EXPECT_EQ(user.focus(), Commands);
+    EXPECT_EQ(user.reads(Commands), "");
     user.type("VG");
     EXPECT_THAT(user.rows(), ElementsAre("38 | BOTIN | 2 | 30,00 €"));
 }

@@ -133,11 +133,15 @@ TEST_F(Figures, BoughtProductsAreListedAndPrinted)
     const auto foot = HasText("9 46,28 € 0,00 € 112,82 € 23,69 € 136,51 €");
     EXPECT_THAT(print("Detalle"), AllOf(foot, HasText("CAMISA M TODOS TEXTIL 36,70 € 7,70 € 44,40 €")));
     EXPECT_THAT(print("Totales"), AllOf(foot, HasText("BOLSO TODOS COMPLEMENTOS 66,12 € 13,89 € 80,01 €")));
+    // Neither cash nor card: both sums are 0, whatever the former print showed.
+    choosePayment("TRANSFERENCIA");
+    EXPECT_THAT(print("Detalle"), HasText("7 0,00 € 0,00 € 66,54 € 13,97 € 80,51 €"));
+    choosePayment("TODAS");
 
     user.clickRow("CAMISA");
     user.press("Tallas");
     EXPECT_THAT(print(), HasText("4 -19,84 € 0,00 € 36,70 € 7,70 € 44,40 €"));
-    EXPECT_THAT(desktop.printedNames(), ElementsAre("lperdidasp", "lperdidaspt", "lperdidasp"));
+    EXPECT_THAT(desktop.printedNames(), ElementsAre("lperdidasp", "lperdidaspt", "lperdidasp", "lperdidasp"));
 }
 
 TEST_F(Figures, TransfersAreListedAndPrintedAtCost)

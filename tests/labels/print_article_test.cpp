@@ -149,12 +149,15 @@ TEST_F(PrintArticle, CounterCorrectedInTheChooserIsStoredAndPrintedFrom)
     user.fill("Etiquetas usadas de la hoja de 55", "30");
     user.key(Qt::Key_Return);
     user.key(Qt::Key_Return);
+    // Another till uses the other sheet meanwhile: only the printed sheet's counter is written.
+    store.update("TPV", {{"CONTETIQ2", 5}});
     giveCount(100);
     QList<qsizetype> perSheet;
     for (const QString& sheet : desktop.lastPrint().text().split('\f', Qt::SkipEmptyParts))
         perSheet << sheet.count("19,90");
     EXPECT_THAT(perSheet, ElementsAre(25, 55, 20));
     EXPECT_EQ(readTpv(store).contetiq1, 20);
+    EXPECT_EQ(readTpv(store).contetiq2, 5);
 }
 
 TEST_F(PrintArticle, FailuresAreToldOnceAndMoveNoCounter)

@@ -102,6 +102,26 @@ TEST_F(Maintenance, FailedBackupKeepsTheEarlierCopy)
     EXPECT_EQ(earlier.number("SELECT EXISTEN FROM CONTENEDOR"), 1);
 }
 
+TEST_F(Maintenance, DamagedDataIsNotTakenForACopy)
+{
+    backup(installation, folder.path(), desktop.today());
+    const QString elsewhere = folder.filePath("otro disco");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    backup(copy, elsewhere, desktop.today());
+
+    // Everything after the first page of the copied data is garbled.
+    QFile damaged(copy.dataFile());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    const qint64 size = damaged.size();
+    ASSERT_TRUE(damaged.seek(4096));
+    damaged.write(QByteArray(size - 4096, 'x'));
+    damaged.close();
+    EXPECT_THROW(backup(copy, elsewhere, desktop.today()), Failure);
+
+    Store earlier{Installation(QDir(elsewhere).filePath("05-03-2026"))};
+    EXPECT_EQ(earlier.text("PRAGMA integrity_check"), "ok");
+}
+
 TEST_F(Maintenance, BackupInsideACopiedFolderDoesNotCopyItself)
 {
     backup(installation, installation.logoFolder(), desktop.today().addDays(-1));

@@ -134,6 +134,7 @@ TEST_F(Employees, SearchByPasswordIsMaskedExactAndForgotten)
     user.wait(1s);
     EXPECT_THAT(listedNames(), IsEmpty());
     user.type("e");
+    EXPECT_THAT(listedNames(), IsEmpty()) << "hashed at the keystroke";
     user.wait(1s);
     EXPECT_THAT(listedNames(), ElementsAre("ANA"));
     EXPECT_EQ(user.reads(SearchPrompt), "*****");

@@ -58,18 +58,25 @@ TEST_F(Stock, ARepeatedLabelTakesTheLowestSlotAndAnUnknownOneOnlyTheTotal)
 
 TEST_F(Stock, AnEditedLineMovesItsEffectNowLessItsStoredEffect)
 {
-    const std::tuple<const char*, std::function<void(Line&)>, int> cases[] = {
-        {"unchanged", [](Line&) {}, 0},
-        {"raised", [](Line& line) { line.cant = 5; }, -3},
-        {"returned", &Line::devolver, 4},
-        {"returned and turned back", [](Line& line) { line.devolver(), line.devolver(); }, 0},
-        {"returned and removed", [](Line& line) { line.devolver(), line.removed = true; }, 2},
-        {"lowered and removed", [](Line& line) { line.cant = 1, line.removed = true; }, 2},
+    // At no price, only the stored direction tells a return from a sale.
+    const Line sold = lineOf(boots, 2, 0_eur);
+    Line returned = sold;
+    returned.devolver();
+    const std::tuple<const char*, Line, std::function<void(Line&)>, int> cases[] = {
+        {"unchanged", sold, [](Line&) {}, 0},
+        {"raised", sold, [](Line& line) { line.cant = 5; }, -3},
+        {"returned", sold, &Line::devolver, 4},
+        {"returned and turned back", sold, [](Line& line) { line.devolver(), line.devolver(); }, 0},
+        {"returned and removed", sold, [](Line& line) { line.devolver(), line.removed = true; }, 2},
+        {"lowered and removed", sold, [](Line& line) { line.cant = 1, line.removed = true; }, 2},
+        {"return raised", returned, [](Line& line) { line.cant = 3; }, 1},
+        {"return turned back", returned, &Line::devolver, -4},
+        {"return removed", returned, [](Line& line) { line.removed = true; }, -2},
     };
     int number = 0;
-    for (const auto& [name, edit, change] : cases) {
+    for (const auto& [name, first, edit, change] : cases) {
         const SaleNumber document(++number);
-        conceptos(store, document, {lineOf(boots, 2, 0_eur)});
+        conceptos(store, document, {first});
         const int before = stock(boots, size);
         Lines lines = readLines(store, document);
         edit(lines[0]);

@@ -48,20 +48,11 @@ Contenedor readContenedor(Store& store)
 Empresa readEmpresa(Store& store)
 {
     return onlyRow(store, "EMPRESA", [](const Row& row) {
-        return Empresa{.nomtien = row.text("NOMTIEN"),
-                       .cif = row.text("CIF"),
-                       .direcion = row.text("DIRECION"),
-                       .poblacion = row.text("POBLACION"),
-                       .cPostal = row.text("C_POSTAL"),
-                       .provincia = row.text("PROVINCIA"),
-                       .telefono1 = row.text("TELEFONO1"),
-                       .telefono2 = row.text("TELEFONO2"),
-                       .fax = row.text("FAX"),
-                       .email = row.text("EMAIL"),
-                       .web = row.text("WEB"),
-                       .logo = row.text("LOGO").trimmed(),
-                       .iva = row.text("IVA"),
-                       .ivav = row.percent("IVAV")};
+        Empresa company{.iva = row.text("IVA"), .ivav = row.percent("IVAV")};
+        for (const auto& [column, text] : EmpresaTexts)
+            company.*text = row.text(column);
+        company.logo = company.logo.trimmed();
+        return company;
     });
 }
 

@@ -1,11 +1,9 @@
 #include "bench/bench.h"
 
-#include "data/accounts.h"
 #include "data/settings.h"
 #include "desktop/system_desktop.h"
 #include "installer/installer.h"
 #include "programas/program.h"
-#include "programas/wiring.h"
 #include "ui/application.h"
 
 #include <QTimer>
@@ -59,30 +57,13 @@ bool PaintWatch::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-Stage::Stage(const QString& folder) : store{Installation(folder)}
+BenchStage::BenchStage(const QString& folder)
+    : Stage([&folder](QDate) { return Installation(folder); }, initialPassword())
 {
     desktop.clock = QDateTime::currentDateTime().toLocalTime();
-    store.update("CONTENEDOR", {{"TICKETS", "TICKETS"},
-                                {"ETIQUETAS", "ETIQUETAS"},
-                                {"LISTADOS", "LISTADOS"},
-                                {"IMPRESORAS", false},
-                                {"EXISTEN", 0}});
+    store.update("CONTENEDOR", {{"EXISTEN", 0}});
     // A till that prints no ticket: what is timed is the sale.
     store.update("TPV", {{"TICKET", int(TicketChoice::No)}});
-    context.login = logIn(store, "ADMIN", initialPassword()).value();
-    m_window = std::make_unique<FrmPrincipal>(context, wireScreens(context), SetupMode::Normal);
-}
-
-void Stage::go(Destination destination)
-{
-    open([this, destination](QWidget* parent) { m_window->navigator().open(destination, parent); });
-}
-
-void Stage::open(const std::function<void(QWidget*)>& opener)
-{
-    if (!m_window->isVisible())
-        user.open([this] { m_window->show(); });
-    user.open([this, opener] { opener(m_window.get()); });
 }
 
 namespace {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "shell/frmprincipal.h"
-#include "support/driver.h"
-#include "support/fake_desktop.h"
+#include "stage/stage.h"
 
 #include <chrono>
 
@@ -29,25 +27,11 @@ private:
     std::optional<Clock::time_point> m_lastPaint;
 };
 
-/// A shop in `folder` with ADMIN logged in on the main window, for a user to drive its real screens.
-class Stage {
+/// The shop in `folder` on the stage, its clock at the present moment and its till printing no ticket.
+class BenchStage : public Stage {
 public:
-    explicit Stage(const QString& folder);
+    explicit BenchStage(const QString& folder);
 
-    /// Opens a screen as the menu does.
-    void go(Destination destination);
-    /// Opens a screen that only other screens open.
-    void open(const std::function<void(QWidget*)>& opener);
-
-    FakeDesktop desktop;
-    Store store;
-    Context context{store, desktop, {}};
-
-private:
-    std::unique_ptr<FrmPrincipal> m_window;
-
-public:
-    Driver user;
     PaintWatch paints;
 };
 

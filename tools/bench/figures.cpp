@@ -93,7 +93,7 @@ struct TillTimes {
 };
 
 /// Rings up sales of three scanned units and collects them by card, on the real sale screen.
-TillTimes ringUp(Stage& stage)
+TillTimes ringUp(BenchStage& stage)
 {
     Driver& user = stage.user;
     Units units(stage.store, 60);
@@ -126,7 +126,7 @@ TillTimes ringUp(Stage& stage)
     return times;
 }
 
-std::vector<double> search(Stage& stage)
+std::vector<double> search(BenchStage& stage)
 {
     const std::pair<Kind, QStringList> searches[] = {
         {Kind::Calzado, {"BOTIN", "SANDALIA PIEL", "MOCASIN", "ZAPATO ANTE"}},
@@ -239,7 +239,7 @@ private:
     std::vector<double> m_times;
 };
 
-double saveRatio(Stage& stage)
+double saveRatio(BenchStage& stage)
 {
     Units units(stage.store, 100);
     BareSale bare(stage.store.installation());
@@ -256,14 +256,14 @@ double saveRatio(Stage& stage)
     return median(stored) / median(bare.times());
 }
 
-int rowsOf(Stage& stage)
+int rowsOf(BenchStage& stage)
 {
     const int rows = int(stage.user.rows().size());
     stage.user.press("Volver");
     return rows;
 }
 
-double inventoryMs(Stage& stage)
+double inventoryMs(BenchStage& stage)
 {
     double slowest = 0;
     for (const auto& [each, name] :
@@ -282,7 +282,7 @@ double inventoryMs(Stage& stage)
     return slowest;
 }
 
-double previewMs(Stage& stage)
+double previewMs(BenchStage& stage)
 {
     Driver& user = stage.user;
     stage.go(Destination::ListadoCalzado);
@@ -344,7 +344,7 @@ struct YearTimes {
 
 /// The slowest of a year's analyses, and profit by products beside the bare grouping: each run of the
 /// screen is followed by one of the grouping, so that both see the same load of the machine.
-YearTimes yearTimes(Stage& stage)
+YearTimes yearTimes(BenchStage& stage)
 {
     Driver& user = stage.user;
     YearTimes times;
@@ -389,7 +389,7 @@ YearTimes yearTimes(Stage& stage)
     return times;
 }
 
-double exitMs(Stage& stage, const QString& backups)
+double exitMs(BenchStage& stage, const QString& backups)
 {
     std::vector<double> times;
     for (int run = 0; run < PrintRuns; ++run) {
@@ -450,7 +450,7 @@ Figures measure(const QString& smallShop, const QString& largeShop, const QStrin
         TillTimes large;
         TillTimes small;
         const auto ringUpIn = [](const QString& shop, TillTimes& times) {
-            Stage stage(shop);
+            BenchStage stage(shop);
             const TillTimes round = ringUp(stage);
             times.scans.insert(times.scans.end(), round.scans.begin(), round.scans.end());
             times.sales.insert(times.sales.end(), round.sales.begin(), round.sales.end());
@@ -472,7 +472,7 @@ Figures measure(const QString& smallShop, const QString& largeShop, const QStrin
 
     QTemporaryDir backups;
     {
-        Stage stage(largeShop);
+        BenchStage stage(largeShop);
         if (wanted({"search_p95_ms"}))
             figures.emplace_back("search_p95_ms", percentile95(search(stage)));
         if (wanted({"save_ratio"}))

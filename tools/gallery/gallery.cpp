@@ -1,7 +1,5 @@
 #include "gallery/gallery.h"
 
-#include "data/accounts.h"
-#include "programas/wiring.h"
 #include "sample/sample.h"
 
 #include <QPainter>
@@ -29,31 +27,13 @@ void paintWithOpeners(QPainter& painter, QWidget* window)
 } // namespace
 
 Gallery::Gallery(const QString& outputFolder)
-    : m_output(QDir(outputFolder).absolutePath()), store(sampleIn(m_folder, desktop.today()))
-{
-    store.update("CONTENEDOR", {{"TICKETS", "TICKETS"},
-                                {"ETIQUETAS", "ETIQUETAS"},
-                                {"LISTADOS", "LISTADOS"},
-                                {"IMPRESORAS", false}});
-    context.login = logIn(store, "ADMIN", "ADMIN").value();
-    m_stage = std::make_unique<FrmPrincipal>(context, wireScreens(context), SetupMode::Normal);
-}
-
-void Gallery::go(Destination destination, SetupMode mode)
-{
-    open([=, this](QWidget* parent) { m_stage->navigator().open(destination, parent, mode); });
-}
-
-void Gallery::open(const Destinations::Opener& opener)
-{
-    if (!m_stage->isVisible())
-        user.open([this] { m_stage->show(); });
-    user.open([this, opener] { opener(m_stage.get()); });
-}
+    : Stage([this](QDate today) { return sampleIn(folder, today); }, "ADMIN"),
+      m_output(QDir(outputFolder).absolutePath())
+{}
 
 QString Gallery::photoOf(const QString& icon) const
 {
-    const QString file = m_folder.filePath(icon + ".png");
+    const QString file = folder.filePath(icon + ".png");
     if (!theme::glyph(icon, 400, theme::Teal, 1).save(file))
         throw Failure("Cannot write " + file);
     return file;

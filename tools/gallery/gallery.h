@@ -1,20 +1,20 @@
 #pragma once
 
-#include "shell/frmprincipal.h"
-#include "support/driver.h"
-#include "support/fake_desktop.h"
+#include "stage/stage.h"
+
+#include <QTemporaryDir>
 
 namespace tarvelo {
 
-/// A fresh sample shop with ADMIN logged in and its three printers set, for one tour of its screens.
-class Gallery {
+/// Where the sample shop of a gallery lives: made before the stage that opens it, removed after it.
+struct SampleFolder {
+    QTemporaryDir folder;
+};
+
+/// A fresh sample shop on the stage, for one tour of its screens.
+class Gallery : private SampleFolder, public Stage {
 public:
     explicit Gallery(const QString& outputFolder);
-
-    /// Opens a screen as the menu does.
-    void go(Destination destination, SetupMode mode = SetupMode::Normal);
-    /// Opens a screen that only other screens open.
-    void open(const Destinations::Opener& opener);
 
     /// The path of a picture of that icon, to stand in for a photo.
     QString photoOf(const QString& icon) const;
@@ -29,18 +29,6 @@ private:
     QString fileFor(const QString& name, const QString& variant, const QString& suffix) const;
 
     QDir m_output;
-    QTemporaryDir m_folder;
-
-public:
-    FakeDesktop desktop;
-    Store store;
-    Context context{store, desktop, {}};
-
-private:
-    std::unique_ptr<FrmPrincipal> m_stage;
-
-public:
-    Driver user;
 };
 
 // One tour per folder of src/, each in the file of that name.

@@ -445,14 +445,7 @@ private:
             for (const PurchaseLine& line : purchase.lines)
                 post(line.article, line.numtall, line.precio.isNegative() ? -line.unid : line.unid);
         }
-        if (ago > 15) {
-            const bool settled = ago > 60;
-            purchase.addPayment(day.addDays(settled ? 30 : 10));
-            PurchasePayment& payment = purchase.payments.back();
-            payment.nombre = purchase.forpag;
-            if (!settled)
-                payment.precio = payment.precio.share(50_pct);
-        }
+        payAsTheShopDoes(purchase, day, ago);
         writePurchase(purchase);
     }
 

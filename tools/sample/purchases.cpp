@@ -37,18 +37,23 @@ void addPurchase(Sample& sample, int daysAgo)
         purchase.numFact = QString("F%1/%2").arg(day.year()).arg(100 + 3 * day.dayOfYear());
         purchase.fechFact = day.addDays(2);
     }
-    if (daysAgo > 15) {
-        const bool settled = daysAgo > 60;
-        purchase.addPayment(day.addDays(settled ? 30 : 10));
-        PurchasePayment& payment = purchase.payments.back();
-        payment.nombre = purchase.forpag;
-        if (!settled)
-            payment.precio = payment.precio.share(50_pct);
-    }
+    payAsTheShopDoes(purchase, day, daysAgo);
     savePurchase(sample.store, purchase);
 }
 
 } // namespace
+
+void payAsTheShopDoes(Purchase& purchase, QDate day, int daysAgo)
+{
+    if (daysAgo <= 15)
+        return;
+    const bool settled = daysAgo > 60;
+    purchase.addPayment(day.addDays(settled ? 30 : 10));
+    PurchasePayment& payment = purchase.payments.back();
+    payment.nombre = purchase.forpag;
+    if (!settled)
+        payment.precio = payment.precio.share(50_pct);
+}
 
 void addPurchases(Sample& sample)
 {

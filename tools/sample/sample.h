@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/article.h"
+#include "purchases/purchase.h"
 
 #include <QRandomGenerator>
 
@@ -34,6 +35,9 @@ struct Sample {
 void addMasters(Sample& sample);
 void addArticles(Sample& sample);
 void addPurchases(Sample& sample);
+/// Pays a purchase made `daysAgo` days before `day`'s as the sample shops do: nothing in its first fortnight,
+/// half of it until two months have passed, then all.
+void payAsTheShopDoes(Purchase& purchase, QDate day, int daysAgo);
 void addTransfers(Sample& sample);
 void addSales(Sample& sample);
 

@@ -13,9 +13,15 @@ constexpr int LegendColumns = 6;
 constexpr int WidestBar = 96;
 constexpr int Swatch = 12;
 
-QColor colourOf(qsizetype series)
+std::vector<QColor> coloursOf(const Datasheet& sheet)
 {
-    return theme::Series[size_t(series) % std::size(theme::Series)];
+    const int count = int(sheet.series.size());
+    if (sheet.ordered)
+        return theme::shades(count);
+    std::vector<QColor> colours;
+    for (int series = 0; series < count; ++series)
+        colours.push_back(theme::Series[size_t(series) % std::size(theme::Series)]);
+    return colours;
 }
 
 QString axisLabel(Money amount)
@@ -51,8 +57,8 @@ public:
 /// The axes and the bars, measured for one painting.
 class BarChart::Plot {
 public:
-    Plot(QPainter& painter, const Datasheet& sheet, const QRect& area)
-        : m_painter(painter), m_sheet(sheet), m_axis(ValueAxis::of(sheet))
+    Plot(QPainter& painter, const Datasheet& sheet, const std::vector<QColor>& colours, const QRect& area)
+        : m_painter(painter), m_sheet(sheet), m_colours(colours), m_axis(ValueAxis::of(sheet))
     {
         const int axisWidth = qMax(widthOf(axisLabel(m_axis.lowest)), widthOf(axisLabel(m_axis.highest)));
         m_area = area.adjusted(axisWidth + theme::Gap, 0, 0, -LineHeight);
@@ -112,7 +118,7 @@ private:
         const int left = qRound(leftOf(category) + inset + m_barWidth * double(series));
         const int top = qMin(yOf(value), yOf({}));
         const QRect bar(left + 1, top, int(m_barWidth) - 2, qAbs(yOf(value) - yOf({})));
-        m_painter.fillRect(bar, colourOf(series));
+        m_painter.fillRect(bar, m_colours[size_t(series)]);
 
         // The amount of a negative bar stands on the zero line, where there is always room.
         m_painter.save();
@@ -130,6 +136,7 @@ private:
 
     QPainter& m_painter;
     const Datasheet& m_sheet;
+    const std::vector<QColor>& m_colours;
     const ValueAxis m_axis;
     QRect m_area;
     double m_groupWidth;
@@ -138,7 +145,7 @@ private:
     bool m_turnsLabels;
 };
 
-BarChart::BarChart(Datasheet sheet) : m_sheet(std::move(sheet))
+BarChart::BarChart(Datasheet sheet) : m_sheet(std::move(sheet)), m_colours(coloursOf(m_sheet))
 {
     setAccessibleName("GRAFICA");
 }
@@ -148,7 +155,7 @@ void BarChart::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setFont(theme::font(12));
     const int legendHeight = LineHeight * int((m_sheet.series.size() + LegendColumns - 1) / LegendColumns);
-    Plot(painter, m_sheet, rect().adjusted(0, 0, 0, -legendHeight - theme::Gap)).paint();
+    Plot(painter, m_sheet, m_colours, rect().adjusted(0, 0, 0, -legendHeight - theme::Gap)).paint();
     paintLegend(painter, rect().adjusted(0, height() - legendHeight, 0, 0));
 }
 
@@ -162,7 +169,7 @@ void BarChart::paintLegend(QPainter& painter, const QRect& area) const
         const QRect entry(left + series % LegendColumns * entryWidth,
                           area.top() + series / LegendColumns * LineHeight, entryWidth, LineHeight);
         painter.fillRect(entry.left(), entry.top() + (LineHeight - Swatch) / 2, Swatch, Swatch,
-                         colourOf(series));
+                         m_colours[size_t(series)]);
         painter.drawText(entry.adjusted(Swatch + 6, 0, 0, 0), Qt::AlignVCenter, m_sheet.series[series]);
     }
 }

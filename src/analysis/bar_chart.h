@@ -24,6 +24,7 @@ private:
     void paintLegend(QPainter& painter, const QRect& area) const;
 
     Datasheet m_sheet;
+    std::vector<QColor> m_colours;
 };
 
 /// What tells the three chart screens apart.

@@ -14,6 +14,8 @@ struct Datasheet {
     QStringList categories;
     /// By category, then by series.
     std::vector<std::vector<Money>> values;
+    /// The series follow one another, as the months of a year, and are shaded light to dark.
+    bool ordered = false;
 
     /// The same bars with the categories as series.
     Datasheet transposed() const;

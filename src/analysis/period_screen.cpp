@@ -157,7 +157,11 @@ Datasheet PeriodScreen::datasheet()
         for (const DateRange& month : monthsOf(m_shown.dates))
             add(monthName(month.from), month);
     }
-    return period == Period::Anual ? sheet.transposed() : sheet;
+    if (period != Period::Anual)
+        return sheet;
+    Datasheet months = sheet.transposed();
+    months.ordered = true;
+    return months;
 }
 
 } // namespace tarvelo

@@ -19,9 +19,8 @@ public:
     int pageCount() const { return int(m_pages.size()); }
     QSizeF pageSize() const
     {
-        // A roll printer turns a page that is wider than long.
-        return {m_layout.pageWidth,
-                m_layout.pageHeight.value_or(qMax(m_y + m_layout.margins.bottom(), m_layout.pageWidth))};
+        // A roll is cut where its content ends, even when that makes it wider than long.
+        return {m_layout.pageWidth, m_layout.pageHeight.value_or(m_y + m_layout.margins.bottom())};
     }
 
     void paintPage(QPainter& painter, int page) const

@@ -9,10 +9,7 @@ namespace tarvelo {
 
 void AmountDialog::setForm(QLayout* form, QLineEdit* padBox, const std::vector<QWidget*>& buttons)
 {
-    QHBoxLayout* top = hbox({grow(form)}, theme::Margin);
-    if (padBox)
-        top->addWidget(numberPad(padBox));
-    setBody(vbox({top, evenRow(buttons)}, theme::Margin));
+    setBody(vbox({hbox({grow(form), numberPad(padBox)}, theme::Margin), evenRow(buttons)}, theme::Margin));
 }
 
 void AmountDialog::leadOn(QLineEdit* box, QWidget* next)

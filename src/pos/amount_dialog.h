@@ -19,7 +19,7 @@ protected:
         : Screen(parent, name, heading, Dialog)
     {}
 
-    /// The pad types into `padBox` while no box has the focus; without one there is no pad.
+    /// The pad types into `padBox` while no box has the focus; without one its keys are off.
     void setForm(QLayout* form, QLineEdit* padBox, const std::vector<QWidget*>& buttons);
     /// Enter in the box leads on to `next`.
     void leadOn(QLineEdit* box, QWidget* next);

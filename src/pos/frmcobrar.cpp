@@ -61,7 +61,7 @@ protected:
         for (const Way& each : m_ways)
             each.chooser->setChecked(each.way == payment.way);
         m_change->setText(payment.devuelto.toString());
-        m_missing->setText((m_due.isNegative() ? m_due : payment.missing(m_due)).toString());
+        m_missing->setText(payment.missing(m_due).toString());
     }
 
     virtual void choose(PaymentWay way) = 0;
@@ -149,6 +149,8 @@ public:
     }
 
 private:
+    /// Every way settles the whole refund. Cash and card pay the amount due out of the till, so they
+    /// show it negative; a voucher is worth the refund and becomes a line of the sale, so it shows that.
     void choose(PaymentWay way) override
     {
         showPayment({way}, way == PaymentWay::Vale ? m_due.abs() : m_due);

@@ -28,7 +28,8 @@ Button* padKey(QLineEdit* fallback, const Face& face, int key)
     auto* button = new Button(face, Button::Key);
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumSize(KeySize);
-    QObject::connect(button, &Button::clicked, fallback, [=] { type(fallback, key, face.caption); });
+    if (fallback)
+        QObject::connect(button, &Button::clicked, fallback, [=] { type(fallback, key, face.caption); });
     return button;
 }
 
@@ -40,7 +41,9 @@ QWidget* numberPad(QLineEdit* fallback)
     for (const QChar character : QStringView(u"7894561230,"))
         keys.push_back(padKey(fallback, {character}, character.unicode()));
     keys.push_back(padKey(fallback, {"", "backspace", "Retroceso"}, Qt::Key_Backspace));
-    return group(evenGrid(keys, 3));
+    QWidget* pad = group(evenGrid(keys, 3));
+    pad->setEnabled(fallback != nullptr);
+    return pad;
 }
 
 } // namespace tarvelo

@@ -80,6 +80,26 @@ void apply()
     qApp->setStyleSheet(styleSheet());
 }
 
+std::vector<QColor> shades(int count)
+{
+    const auto mix = [](const QColor& from, const QColor& to, double share) {
+        const auto channel = [share](int a, int b) { return qRound(a + (b - a) * share); };
+        return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
+                      channel(from.blue(), to.blue()));
+    };
+    // Along selection, teal and ink by lightness, which puts the teal this far down; the selection
+    // itself is too pale for a bar.
+    constexpr double TealAt = 0.83;
+    constexpr double Lightest = 0.15;
+    std::vector<QColor> shades;
+    for (int step = 0; step < count; ++step) {
+        const double at = count > 1 ? Lightest + (1 - Lightest) * step / (count - 1) : TealAt;
+        shades.push_back(at < TealAt ? mix(Selection, Teal, at / TealAt)
+                                     : mix(Teal, Ink, (at - TealAt) / (1 - TealAt)));
+    }
+    return shades;
+}
+
 QFont font(int pixelSize, QFont::Weight weight)
 {
     QFont font("Inter");

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <vector>
+
 /// The one place for colours, type and measures. theme.qss applies them to Qt's own widgets.
 namespace tarvelo::theme {
 
@@ -30,21 +32,8 @@ inline constexpr QColor Picked{0xFB, 0xEB, 0xA8};
 inline constexpr QColor Removed{0xF4, 0xB9, 0xB1};
 inline constexpr QColor Danger{0xB3, 0x26, 0x1E};
 inline constexpr QColor Veil{0x22, 0x28, 0x2A, 0x70};
-/// For the series of a chart, in order: enough for a year's months, and no two alike.
-inline constexpr QColor Series[] = {
-    Teal,
-    Orange,
-    {0x3F, 0x8F, 0xD2},
-    {0xE9, 0xC0, 0x3B},
-    {0x7B, 0x4F, 0xA8},
-    {0x5F, 0xA8, 0x45},
-    {0xEC, 0x8F, 0xB4},
-    {0x25, 0x35, 0x8C},
-    {0x6F, 0xD0, 0xC8},
-    {0xA3, 0x1F, 0x55},
-    {0x8D, 0x92, 0x96},
-    {0xF4, 0x98, 0x4E},
-};
+/// For the series of a chart that have no order, as sales and costs.
+inline constexpr QColor Series[] = {Teal, Orange};
 
 inline constexpr int Gap = 8;
 inline constexpr int Margin = 16;
@@ -55,6 +44,10 @@ inline constexpr QSize SmallestWindow{1024, 700};
 
 /// Sets up the application's font, style and language. Call it once, before any widget exists.
 void apply();
+
+/// `count` shades for series that follow an order, as the months of a year: from a light teal that still
+/// stands out on a card, through the teal, to the ink.
+std::vector<QColor> shades(int count);
 
 QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
 /// The font, made smaller if that is what it takes to show the text whole in the width.

@@ -74,6 +74,49 @@ TEST(Charts, BarsAreInProportionAndNegativeOnesHangFromZero)
     EXPECT_EQ(costes.top(), ventas.bottom() + 1);
 }
 
+TEST(Charts, MonthsOfAYearGoFromLightToDarkInBothGroups)
+{
+    Datasheet months{.series = {"VENTAS", "COSTES"}};
+    for (int month = 1; month <= 12; ++month) {
+        months.categories << QString::number(month);
+        months.values.push_back({100_eur, 60_eur});
+    }
+    months = months.transposed();
+    months.ordered = true;
+    BarChart chart(months);
+    chart.resize(chart.sizeHint());
+    const QImage picture = chart.grab().toImage();
+
+    // The row through most bars, off the scale's lines; runs this wide leave out the legend's swatches.
+    std::vector<QColor> bars;
+    for (int y = 0; y < picture.height(); ++y) {
+        std::vector<QColor> row;
+        for (int x = 0, run = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            run = x > 0 && colour == picture.pixelColor(x - 1, y) ? run + 1 : 1;
+            const bool ground =
+                colour == theme::Ground || colour == theme::Card || colour == theme::DeepGround;
+            if (run == 16 && !ground)
+                row.push_back(colour);
+        }
+        if (row.size() > bars.size())
+            bars = row;
+    }
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double channel) { return std::pow(channel, 2.2); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+               + 0.0722 * linear(colour.blueF());
+    };
+    ASSERT_EQ(bars.size(), 24u);
+    for (size_t month = 1; month < 12; ++month) {
+        EXPECT_LT(luminance(bars[month]), luminance(bars[month - 1])) << month;
+        EXPECT_EQ(bars[month + 12], bars[month]) << month;
+    }
+    EXPECT_EQ(bars[11], theme::Ink);
+    // The lightest bar still stands out on the card.
+    EXPECT_GT((luminance(theme::Card) + 0.05) / (luminance(bars[0]) + 0.05), 1.5);
+}
+
 TEST_F(Groups, LinesJoinByArticleAndOnlyFreeLinesByDescription)
 {
     const Article twin = addArticle(Kind::Calzado, Gender::Senora, "BOTIN", 50_eur);

@@ -16,6 +16,7 @@ protected:
         user.press("GRAFICA");
         EXPECT_TRUE(user.sees(narrowedBy)) << narrowedBy.toStdString();
         const Datasheet sheet = dynamic_cast<BarChart&>(*user.control("GRAFICA")).sheet();
+        shadedInOrder = sheet.ordered;
         QStringList lines{user.screen(), sheet.series.join(u' ')};
         for (qsizetype category = 0; category < sheet.categories.size(); ++category) {
             lines << sheet.categories[category];
@@ -25,6 +26,9 @@ protected:
         user.press("VOLVER");
         return lines;
     }
+
+    /// Whether the last chart's series were shaded light to dark.
+    bool shadedInOrder = false;
 
     QString resumen()
     {
@@ -173,12 +177,14 @@ TEST_F(Figures, ChartsFollowThePeriodAndTheFilters)
         EXPECT_THAT(chart("Forma de Pago : TARJETA"),
                     ElementsAre("frmgraficos", months, "VENTAS 160 0 180,49 0 0 0 0 0 0 0 0 0",
                                 "COSTES 80 0 88 0 0 0 0 0 0 0 0 0"));
+        EXPECT_TRUE(shadedInOrder);
         EXPECT_EQ(totals(), "340,49 € | 168,00 € | 172,49 €");
     }
     for (const Analysis analysis : {frmgastosv, frmgastosp}) {
         open(analysis, "TRIMESTRAL");
         EXPECT_THAT(chart(),
                     ElementsAre("frmgraficosp", "GASTOS", "ENERO 0", "FEBRERO 400,03", "MARZO 136,51"));
+        EXPECT_FALSE(shadedInOrder);
     }
     open(frmtranspasosv, "MENSUAL");
     EXPECT_THAT(chart("Tienda : TODAS"), ElementsAre("frmgraficost", "GASTOS", "MENSUAL -13"));

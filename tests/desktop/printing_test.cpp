@@ -17,6 +17,7 @@ TEST(SystemDesktop, PrintsThroughCupsAndReportsWhatDoesNotArrive)
     PrintJob job{
         "prueba", {}, 1, [&](QPainter& painter, int) { dotsPerInch = painter.device()->logicalDpiX(); }};
     const std::tuple<QString, QSize, int> pages[] = {{"TICKETS", {80, 412}, 203},
+                                                     {"TICKETS", {80, 31}, 203},
                                                      {"ETIQUETAS", {57, 32}, 203},
                                                      {"LISTADOS", {210, 297}, 600},
                                                      {"LISTADOS", {297, 210}, 600}};
@@ -29,7 +30,7 @@ TEST(SystemDesktop, PrintsThroughCupsAndReportsWhatDoesNotArrive)
 
     const QByteArray bytes("\x1b\x70\x00\x19\xfa", 5);
     ASSERT_TRUE(desktop.sendRaw("TICKETS", "cajon", bytes));
-    QFile spooled(cups.jobs("TICKETS").at(1));
+    QFile spooled(cups.jobs("TICKETS").last());
     ASSERT_TRUE(spooled.open(QIODevice::ReadOnly));
     EXPECT_EQ(spooled.readAll(), bytes);
 

@@ -80,6 +80,49 @@ TEST_F(Paying, RefundsInThreeWays)
     EXPECT_EQ(stock(belt), 8);
 }
 
+TEST_F(Paying, RefundReadsAlikeInEveryWayAndLeavesNothingPending)
+{
+    const Article bag = addArticle(Kind::Complementos, Gender::Unisex, "BOLSO", 39.90_eur);
+    // The letters choose a way and may clear its box; the amounts read VALE, CONTADO, TARJETA.
+    const std::tuple<QString, QStringList, QString, Money> cases[] = {
+        {"", {"39,90 €", "0,00 €", "0,00 €"}, "CONTADO", 0_eur},
+        {"c", {"0,00 €", "-39,90 €", "0,00 €"}, "CONTADO", -39.90_eur},
+        {"t", {"0,00 €", "0,00 €", "-39,90 €"}, "TARJETA", -39.90_eur},
+        {"cv", {"39,90 €", "0,00 €", "0,00 €"}, "CONTADO", 0_eur},
+        {"t#3", {"0,00 €", "0,00 €", "0,00 €"}, "TARJETA", -39.90_eur}};
+    int number = 0;
+    for (const auto& [letters, amounts, fpago, paid] : cases) {
+        user.scan(barcode(bag));
+        user.key(Qt::Key_Up);
+        user.type("lr");
+        ASSERT_EQ(user.screen(), "frmcobrdev");
+        EXPECT_EQ(user.reads("TOTAL :"), "-39,90 €");
+        EXPECT_FALSE(user.isEnabled("7"));
+        const QStringList parts = letters.split('#');
+        user.type(parts.first());
+        if (parts.size() > 1)
+            user.press("BORRAR#" + parts.last());
+        EXPECT_EQ((QStringList{user.reads("Importe VALE"), user.reads("Importe CONTADO"),
+                               user.reads("Importe TARJETA")}),
+                  amounts)
+            << letters.toStdString();
+        EXPECT_EQ(std::pair(user.reads("IMPORTE PENDIENTE :"), user.reads("CAMBIO :")),
+                  std::pair(QString("0,00 €"), QString("0,00 €")))
+            << letters.toStdString();
+        user.press("ACEPTAR");
+        const Sale sale = stored(++number);
+        EXPECT_EQ(std::tuple(sale.fpago, sale.pagado, sale.entregado, sale.devuelto, sale.pendiente),
+                  std::tuple(fpago, paid, 0_eur, 0_eur, 0_eur))
+            << letters.toStdString();
+    }
+    EXPECT_EQ(stored(1).lines.back().prefin, 39.90_eur);
+
+    user.scan(barcode(bag));
+    user.type("r");
+    EXPECT_TRUE(user.isEnabled("7"));
+    user.press("CANCELAR");
+}
+
 TEST_F(Paying, FailedSaveLeavesTheSaleAsItWasAndPrintsNothing)
 {
     scanBelt();

@@ -1,3 +1,5 @@
+#include "informes/printing.h"
+#include "informes/report_layout.h"
 #include "pos/ticket_data.h"
 #include "till_fixture.h"
 
@@ -76,6 +78,27 @@ TEST_F(TicketPrinting, GreetingsKeepToTheirDays)
     desktop.clock.setDate({2026, 12, 24});
     reprint();
     EXPECT_THAT(desktop.lastPrint().text(), HasText("Felices Fiestas"));
+}
+
+TEST_F(TicketPrinting, EveryRollEndsWhereItsTextEnds)
+{
+    const Sale sale = stored(1);
+    const ReportData ticket = ticketData(store, sale, desktop.today());
+    ReportData summary;
+    summary.values = {{"FECH1", "01/03/2026"}, {"FECH2", "31/03/2026"}, {"TC", "132,00 €"},
+                      {"TT", "180,49 €"},      {"IV", "357,99 €"},      {"IC", "172,00 €"},
+                      {"GANANCIA", "185,99 €"}};
+    const std::pair<QString, ReportData> cases[] = {
+        {"ticket", ticket},    {"ticketdl", ticketData(store, sale, {2026, 12, 24})},
+        {"regalosin", ticket}, {"regalosinl", ticket},
+        {"regalocon", ticket}, {"vale", voucherData(store, 25_eur, desktop.today())},
+        {"cajon", {}},         {"lrestot", summary}};
+    for (const auto& [layout, data] : cases) {
+        ASSERT_TRUE(printReport(context, nullptr, layout, data, "TICKETS", PrintVia::Printer));
+        const auto [length, textBottom] = desktop.lastPrint().lengthAndTextBottom();
+        const QMarginsF margins = ReportLayout::load(installation.layoutsFolder(), layout).margins;
+        EXPECT_NEAR(length, textBottom + margins.bottom(), 0.5) << layout.toStdString();
+    }
 }
 
 TEST_F(TicketPrinting, DrawerAndVoucherNeedANamedPrinterEvenWithPrinterChoice)

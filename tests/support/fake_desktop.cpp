@@ -14,6 +14,18 @@ QString Printed::text() const
         .replace(blanks, " ");
 }
 
+std::pair<double, double> Printed::lengthAndTextBottom() const
+{
+    const QString boxes = outputOf("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdfFile, "-"});
+    constexpr double MillimetresPerPoint = 25.4 / 72;
+    static const QRegularExpression page(R"re(<page width="[0-9.]+" height="([0-9.]+)")re");
+    static const QRegularExpression word(R"re(<word [^>]*yMax="([0-9.]+)")re");
+    double bottom = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(boxes))
+        bottom = qMax(bottom, match.captured(1).toDouble());
+    return {page.match(boxes).captured(1).toDouble() * MillimetresPerPoint, bottom * MillimetresPerPoint};
+}
+
 QStringList FakeDesktop::printedNames() const
 {
     QStringList names;

@@ -20,6 +20,8 @@ struct Printed {
 
     /// What pdftotext reads, line by line with runs of blanks folded; a form feed ends each page.
     QString text() const;
+    /// The first page's length and how far down its lowest text reaches, in millimetres.
+    std::pair<double, double> lengthAndTextBottom() const;
 };
 
 /// A desktop with a clock that stands still, choosers with set answers and printers that keep PDF files.

@@ -146,9 +146,11 @@ QString LineRead::descrip() const
 
 ProductRow LineRead::row() const
 {
+    // A row's size label has a field of four: a bought line without a size reads five dashes.
+    constexpr qsizetype NumtalWidth = 4;
     return {.article = m_article,
             .descrip = descrip(),
-            .numtal = m_numtal,
+            .numtal = m_numtal.left(NumtalWidth),
             .codfisic = m_row.text(Codfisic),
             .sums = m_sums};
 }

@@ -5,6 +5,7 @@
 #include "labels/label_prompts.h"
 #include "labels/label_store.h"
 #include "ui/choice_panel.h"
+#include "ui/settings_screen.h"
 
 namespace tarvelo {
 namespace {
@@ -19,6 +20,10 @@ public:
 
     void run()
     {
+        if (m_layout != LabelLayout::Elegir && !formatOf(m_layout)) {
+            askToConfigure(m_parent, ConfigureLabels);
+            return;
+        }
         if (!selectPrinter())
             return;
         const std::optional<SizeChoice> size =
@@ -59,11 +64,10 @@ private:
     {
         const bool byStock = askByStock(m_parent);
         const LabelFormat* format = selectFormat();
-        if (!format && m_layout == LabelLayout::Elegir)
+        if (!format)
             return;
         const int count = byStock ? 0 : askCount(m_parent);
-        if (format)
-            print(byStock ? etiquetasv(m_source, *format) : etiquetas(m_source, *format, count), *format);
+        print(byStock ? etiquetasv(m_source, *format) : etiquetas(m_source, *format, count), *format);
     }
 
     /// Stops at the first job that does not reach the printer.

@@ -73,8 +73,10 @@ void FrmVenta::connectEntries()
     });
     on(m_picking, &PickingPanel::searchReset, deselect);
     on(m_picking, &PickingPanel::searchingChanged, [this] { refresh(); });
-    on(m_picking, &PickingPanel::picked, [this](const Pick& pick) { showLine(m_till.addUnit(pick)); });
-    on(m_picking, &PickingPanel::freeLineRequested, [this] { showLine(m_till.addFreeLine()); });
+    on(m_picking, &PickingPanel::picked,
+       [this](const Pick& pick) { showLine(m_till.addUnit(pick, m_context.desktop.now())); });
+    on(m_picking, &PickingPanel::freeLineRequested,
+       [this] { showLine(m_till.addFreeLine(m_context.desktop.now())); });
     on(m_picking, &PickingPanel::finished, [this] {
         m_till.calculos();
         refresh();

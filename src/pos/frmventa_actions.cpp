@@ -103,7 +103,7 @@ void FrmVenta::vale()
         reportNoTicketPrinter(this);
     } else if (const std::optional<SoldVoucher> voucher = askVoucher(m_context, this)) {
         Sale sale = m_till.sale();
-        sale.sellVoucher(voucher->amount, voucher->way);
+        sale.sellVoucher(voucher->amount, voucher->way, m_context.desktop.now());
         aceptar(std::move(sale));
         nuevo();
     }

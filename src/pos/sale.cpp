@@ -1,5 +1,7 @@
 #include "pos/sale.h"
 
+#include "core/dates.h"
+
 namespace tarvelo {
 namespace {
 
@@ -23,6 +25,14 @@ Money Payment::missing(Money due) const
 QString Sale::estado() const
 {
     return cobrado ? "COBRADO" : "PENDIENTE";
+}
+
+void Sale::startAt(const QDateTime& now)
+{
+    if (number || !lines.empty())
+        return;
+    fecha = now.date();
+    hora = formatTime(now.time());
 }
 
 void Sale::calculos()
@@ -52,8 +62,9 @@ void Sale::collect(const Payment& payment)
     }
 }
 
-void Sale::sellVoucher(Money amount, PaymentWay way)
+void Sale::sellVoucher(Money amount, PaymentWay way, const QDateTime& now)
 {
+    startAt(now);
     lines.push_back(voucherLine(amount, fecha));
     calculos();
     collect({way});

@@ -2,6 +2,8 @@
 
 #include "stock/line.h"
 
+#include <QDateTime>
+
 namespace tarvelo {
 
 /// Only a refund can be settled with a voucher.
@@ -23,7 +25,7 @@ struct Payment {
 struct Sale {
     /// 0 until the first save.
     SaleNumber number;
-    /// When the sale was started.
+    /// When its first line was added; empty until then.
     QDate fecha;
     QString hora;
     EmployeeCode employee;
@@ -46,12 +48,14 @@ struct Sale {
     /// "COBRADO" or "PENDIENTE".
     QString estado() const;
 
+    /// A new sale is dated by its first line: until it has one, takes this moment as its date and time.
+    void startAt(const QDateTime& now);
     /// Brings the totals in step with the lines.
     void calculos();
     /// Settles all that is pending. A refund given as a voucher adds the voucher's line and counts as cash.
     void collect(const Payment& payment);
     /// Adds a voucher that the customer buys, and collects it.
-    void sellVoucher(Money amount, PaymentWay way);
+    void sellVoucher(Money amount, PaymentWay way, const QDateTime& now);
 
     friend bool operator==(const Sale&, const Sale&) = default;
 };

@@ -1,7 +1,5 @@
 #include "pos/till.h"
 
-#include "core/dates.h"
-
 namespace tarvelo {
 namespace {
 
@@ -36,7 +34,9 @@ void Till::show(const Sale& sale)
 
 void Till::nuevo(const QDateTime& now, Lines lines)
 {
-    show({.fecha = now.date(), .hora = formatTime(now.time())});
+    show({});
+    if (!lines.empty())
+        m_sale.startAt(now);
     m_sale.lines = std::move(lines);
     calculos();
 }
@@ -65,17 +65,19 @@ void Till::reviewOffer()
                .descuento = !m_sale.base.isZero() && !m_sale.total().isNegative() && !m_returnMarker};
 }
 
-int Till::addUnit(const Pick& pick)
+int Till::addUnit(const Pick& pick, const QDateTime& now)
 {
     deselect();
+    m_sale.startAt(now);
     const int index = tarvelo::addUnit(m_sale.lines, pick, m_sale.fecha);
     calculos();
     return index;
 }
 
-int Till::addFreeLine()
+int Till::addFreeLine(const QDateTime& now)
 {
     deselect();
+    m_sale.startAt(now);
     m_sale.lines.push_back({.fecha = m_sale.fecha});
     reviewOffer();
     return int(m_sale.lines.size()) - 1;

@@ -51,7 +51,8 @@ public:
     bool takesEntries() const;
     bool asksBeforeLeaving() const { return !m_sale.lines.empty() && takesEntries() && m_offer.cobrar; }
 
-    /// Starts a new sale. A return starts with the lines that come back.
+    /// Starts a new sale, which is dated when its first line comes. A return starts with the lines that
+    /// come back, and so at `now`.
     void nuevo(const QDateTime& now, Lines lines = {});
     void load(const Sale& sale);
     /// Recomputes the totals and, from them, the offer.
@@ -61,8 +62,8 @@ public:
 
     void setObservations(const QString& text) { m_sale.obsreco = text; }
     /// These two return the position of the line, and leave none selected.
-    int addUnit(const Pick& pick);
-    int addFreeLine();
+    int addUnit(const Pick& pick, const QDateTime& now);
+    int addFreeLine(const QDateTime& now);
 
     /// What a discount on the whole sale is taken from: the lines being sold, before their own discounts.
     Money discountBase() const;

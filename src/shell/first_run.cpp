@@ -15,18 +15,18 @@ bool configureFirstRun(Context& context, const Navigator& navigator, Screen& par
         {"CONFIGURE LA NUMERACION DEL CALZADO", Numeracion},
         {"CONFIGURE EL TALLAJE DEL TEXTIL", Tallaje},
         {"CONFIGURE LAS EXISTENCIAS MINIMAS DEL INVENTARIO", Existencias},
-        {"CONFIGURE LAS ETIQUETAS DEL INVENTARIO", PanelEtiquetas},
+        {ConfigureLabels, PanelEtiquetas},
         {"CONFIGURE EL DIRECTORIO DEL BACKUP", Backup},
     };
     for (const auto& [message, destination] : Steps) {
         if (navigator.offers(destination)) {
-            inform(&parent, message, 4000ms);
+            askToConfigure(&parent, message);
             parent.attempt([&, destination = destination] {
                 navigator.open(destination, &parent, SetupMode::FirstRun);
             });
         }
     }
-    inform(&parent, "RECUERDE QUE DEBE CONFIGURAR LAS UTILIDADES", 4000ms);
+    askToConfigure(&parent, "RECUERDE QUE DEBE CONFIGURAR LAS UTILIDADES");
     return parent.attempt([&] { saveMainWorkstation(context.store, context.desktop.workstation()); });
 }
 

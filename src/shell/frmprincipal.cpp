@@ -8,6 +8,7 @@
 #include "shell/picture_area.h"
 #include "ui/choice_panel.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -43,6 +44,23 @@ void FrmPrincipal::opened()
     m_mainWorkstation = readContenedor(m_context.store).mainWorkstation;
     if (m_mode == SetupMode::FirstRun && configureFirstRun(m_context, m_navigator, *this))
         m_mainWorkstation = m_context.desktop.workstation();
+}
+
+void FrmPrincipal::changeEvent(QEvent* event)
+{
+    Screen::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // Looked at once the window system has settled: closing a panel that is about to be shown again
+    // passes the activation through this window for an instant.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (isActiveWindow() && (!modal || modal == this))
+                attempt([this] { activated(); });
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget* FrmPrincipal::makeHeader()

@@ -18,6 +18,8 @@ public:
 
 protected:
     void opened() override;
+    /// The user bringing the window forward past an open modeless panel activates it too.
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* makeHeader();

@@ -2,6 +2,11 @@
 
 namespace tarvelo {
 
+void askToConfigure(QWidget* parent, const QString& message)
+{
+    inform(parent, message, 4000ms);
+}
+
 SettingsScreen::SettingsScreen(Context& context, QWidget* parent, SetupMode mode, const Setup& setup)
     : Screen(parent, setup.name, setup.heading, setup.frame), m_context(context), m_mode(mode)
 {

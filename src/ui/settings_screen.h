@@ -8,6 +8,11 @@ namespace tarvelo {
 /// In first-run mode a set-up screen opens ready for editing and closes after GUARDAR or CANCELAR.
 enum class SetupMode { Normal, FirstRun };
 
+/// Asks the user to set something up, as each step of the first run does before its screen opens.
+void askToConfigure(QWidget* parent, const QString& message);
+/// The step of the label layouts; a label job asks the same while its kind has none.
+inline constexpr const char* ConfigureLabels = "CONFIGURE LAS ETIQUETAS DEL INVENTARIO";
+
 /// A screen over one shared settings record: MODIFICAR, GUARDAR, CANCELAR and VOLVER.
 /// When save() throws, the failure is shown and the screen stays in edit mode.
 class SettingsScreen : public Screen {

@@ -135,8 +135,15 @@ TEST_F(Figures, BoughtProductsAreListedAndPrinted)
     EXPECT_THAT(user.rows(), ElementsAre("4 | CAMISA | TODOS | TEXTIL", "4 | BOLSO | TODOS | COMPLEMENTOS",
                                          "1 | PORTES | GENERAL | NUEVO"));
     const auto foot = HasText("9 46,28 € 0,00 € 112,82 € 23,69 € 136,51 €");
-    EXPECT_THAT(print("Detalle"), AllOf(foot, HasText("CAMISA M TODOS TEXTIL 36,70 € 7,70 € 44,40 €")));
+    // The bought accessory's line reads "-----"; its size label is cut to the four of its field.
+    EXPECT_THAT(print("Detalle"), AllOf(foot, HasText("CAMISA M TODOS TEXTIL 36,70 € 7,70 € 44,40 €"),
+                                        HasText("BOLSO ---- TODOS COMPLEMENTOS 66,12 € 13,89 € 80,01 €")));
     EXPECT_THAT(print("Totales"), AllOf(foot, HasText("BOLSO TODOS COMPLEMENTOS 66,12 € 13,89 € 80,01 €")));
+    user.press("PRODUCTOS");
+    user.press("COMPLEMENT.");
+    EXPECT_THAT(user.rows(), ElementsAre("4 | BOLSO | ---- | TODOS | COMPLEMENTOS"));
+    user.press("PRODUCTOS");
+    user.press("VOLVER");
     // Neither cash nor card: both sums are 0, whatever the former print showed.
     choosePayment("TRANSFERENCIA");
     EXPECT_THAT(print("Detalle"), HasText("7 0,00 € 0,00 € 66,54 € 13,97 € 80,51 €"));

@@ -96,7 +96,6 @@ TEST_F(PrintArticle, LeavingAnyQuestionPrintsNothing)
         {SheetOf55, {"CANCELAR"}},
         {SheetOf55, {"ACEPTAR", "CANCELAR", "CANCELAR"}},
         {Elegir, {"ACEPTAR", "CANCELAR", "SALIR"}},
-        {Unset, {"ACEPTAR", "ACEPTAR"}},
     };
     for (const auto& [layout, buttons] : roads) {
         useLayout(layout);
@@ -105,12 +104,27 @@ TEST_F(PrintArticle, LeavingAnyQuestionPrintsNothing)
             user.press(button);
         EXPECT_EQ(user.screen(), "");
     }
-    askForLabels(belt);
-    EXPECT_EQ(user.screen(), "");
     useLayout(Label57x32);
     askForLabels(belt);
     user.type("3c");
     EXPECT_EQ(user.screen(), "");
+    EXPECT_THAT(desktop.printed, IsEmpty());
+}
+
+TEST_F(PrintArticle, KindWithoutALayoutAsksForOneAndPrintsNothing)
+{
+    const Message request = information("CONFIGURE LAS ETIQUETAS DEL INVENTARIO", 4000ms);
+    useLayout(Unset);
+    store.update("CONTENEDOR", {{"IMPRESORAS", true}});
+    for (const Article& article : {boots, belt}) {
+        print(article, "ETIQUETAS");
+        EXPECT_EQ(user.acknowledge(), request);
+        EXPECT_EQ(user.screen(), "");
+    }
+    // Nor does a stored value that names no layout.
+    store.update("TPV", {{"ETIQCOM", 9}});
+    print(belt, "ETIQUETAS");
+    EXPECT_EQ(user.acknowledge(), request);
     EXPECT_THAT(desktop.printed, IsEmpty());
 }
 

@@ -142,6 +142,39 @@ TEST_F(StoredSale, DeclinedDeletionKeepsUnsavedEditsAndOnlyTheFirstTypeDeletes)
     EXPECT_FALSE(user.isEnabled("ELIMINAR#2"));
 }
 
+TEST_F(StoredSale, SaleIsDatedWhenItsFirstLineComes)
+{
+    // The till has stood open since the evening before; its empty sale has no date yet.
+    const auto shown = [this] { return user.reads("Fecha :") + " " + user.reads("Hora :"); };
+    EXPECT_EQ(shown(), " ");
+    desktop.clock = {QDate(2026, 3, 6), QTime(9, 15, 2)};
+    scanBoots();
+    desktop.clock = desktop.clock.addSecs(300);
+    scanBelt();
+    EXPECT_EQ(shown(), "06/03/2026 09:15:02");
+    pay();
+    EXPECT_EQ(std::pair(stored(1).fecha, stored(1).hora), std::pair(QDate(2026, 3, 6), QString("09:15:02")));
+    EXPECT_THAT(desktop.lastPrint().text(), HasText("06/03/2026"));
+    EXPECT_EQ(shown(), " ");
+
+    // A voucher is the first line of its sale; a return's lines are the first of the return.
+    user.type("a30t");
+    EXPECT_EQ(stored(2).hora, "09:20:02");
+    desktop.clock.setTime({12, 0});
+    find(1);
+    EXPECT_EQ(shown(), "06/03/2026 09:15:02");
+    user.type("dv");
+    EXPECT_EQ(shown(), "06/03/2026 12:00:00");
+    user.type("rca");
+    EXPECT_EQ(stored(3).hora, "12:00:00");
+
+    // A stored sale keeps its own, whatever is added to it.
+    openFromList(1);
+    desktop.clock = desktop.clock.addDays(1);
+    scanBelt();
+    EXPECT_EQ(shown(), "06/03/2026 09:15:02");
+}
+
 TEST_F(SaleReturn, WholeReturnMirrorsTheSaleEvenAtPriceZero)
 {
     scanBoots();

@@ -61,6 +61,22 @@ protected:
         return names;
     }
 
+    /// The enabled buttons of an open screen that is not the active one, sorted.
+    static QStringList enabledBehind(const QString& screen)
+    {
+        QStringList names;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != screen || !window->isVisible())
+                continue;
+            for (const Button* each : window->findChildren<Button*>()) {
+                if (each->isVisible() && each->isEnabled() && each->window() == window)
+                    names << each->accessibleName();
+            }
+        }
+        names.sort();
+        return names;
+    }
+
     std::vector<Destination> opened;
 };
 
@@ -279,16 +295,22 @@ TEST_F(MainWindow, AltBelongsToTheMenuAndF1ToTheHelp)
     EXPECT_THAT(opened, ElementsAre(Destination::Ayuda, Destination::Cobros));
 }
 
-TEST_F(MainWindow, ModelessPanelHoldsTheOtherButtonsUntilItCloses)
+TEST_F(MainWindow, ModelessPanelHoldsTheOtherButtonsUntilTheWindowComesForward)
 {
     logInWith(Rights::all());
+    const QStringList buttons = user.enabledButtons();
     user.press("FICHAS");
+    EXPECT_EQ(user.screen(), "frmfichas");
+    EXPECT_THAT(enabledBehind("frmprincipal"), ElementsAre("FICHAS", HasText("tarvelo.example")));
+
+    // A click on the window past the panel gives the buttons and tools back; the panel stays open.
     user.turnTo("frmprincipal");
-    EXPECT_THAT(user.enabledButtons(), ElementsAre("FICHAS", HasText("tarvelo.example")));
+    EXPECT_EQ(user.enabledButtons(), buttons);
     user.press("FICHAS");
+    EXPECT_THAT(enabledBehind("frmprincipal"), ElementsAre("FICHAS", HasText("tarvelo.example")));
     user.press("VOLVER");
     EXPECT_EQ(user.screen(), "frmprincipal");
-    EXPECT_TRUE(user.isEnabled("SALIR"));
+    EXPECT_EQ(user.enabledButtons(), buttons);
 }
 
 TEST_F(MainWindow, ButtonsComeBackAfterAScreenOpenedBesideAPanel)
@@ -357,6 +379,11 @@ TEST_F(MainWindow, RegenerarOnlyRemindsOnce)
     user.type("av");
     user.menu({"Utilidades", "Base de Datos", "Regenerar"});
     EXPECT_EQ(user.acknowledge(), reminder);
+
+    // Later activations past an open panel remind of nothing.
+    user.press("FICHAS");
+    user.turnTo("frmprincipal");
+    EXPECT_FALSE(user.message());
 }
 
 TEST_F(MainWindow, OnlyADependienteGoesStraightToTheProfitBySales)

@@ -159,7 +159,7 @@ Sale threeLineSale(Store& store, Units& units, const QDateTime& when)
     till.nuevo(when);
     for (int line = 0; line < 3; ++line) {
         const Unit& unit = units.next();
-        till.addUnit(pickOf(store, unit.article, unit.slot));
+        till.addUnit(pickOf(store, unit.article, unit.slot), when);
     }
     Sale sale = till.sale();
     sale.employee = EmployeeCode(1);

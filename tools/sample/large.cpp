@@ -358,7 +358,7 @@ private:
                 for (int tries = 0; tries < 5; ++tries) {
                     const auto [article, slot] = choose(when.date());
                     if (article && pickOf(*article, slot).stock > 0) {
-                        till.addUnit(pickOf(*article, slot));
+                        till.addUnit(pickOf(*article, slot), when);
                         post(article->article.key, pickOf(*article, slot).size.value_or("----"), -1);
                         break;
                     }

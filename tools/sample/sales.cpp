@@ -44,7 +44,7 @@ private:
             const Article article = readArticle(m_sample.store, m_sample.any(m_sample.articles).key).value();
             const int slot = m_sample.random.bounded(qMax(1, article.sizes().slotCount()));
             if (const Pick pick = pickOf(m_sample.store, article, slot); pick.stock > UnitsKept)
-                m_till.addUnit(pick);
+                m_till.addUnit(pick, when);
         }
         if (oneIn(6))
             m_till.discountSale(Discount(oneIn(2) ? 10_pct : 20_pct));

@@ -12,11 +12,13 @@ namespace {
 constexpr int HeaderHeight = 52;
 constexpr int CascadeStep = 40;
 
-/// Dims a window while a dialog stands over it.
+/// Dims a window while a dialog stands over it. Over a modeless panel it lifts while the user works in
+/// the window itself.
 class Veil : public QWidget {
 public:
-    explicit Veil(QWidget* window) : QWidget(window)
+    Veil(QWidget* window, bool modeless) : QWidget(window), m_modeless(modeless)
     {
+        setObjectName("veil");
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(window->rect());
         window->installEventFilter(this);
@@ -28,10 +30,16 @@ protected:
     {
         if (event->type() == QEvent::Resize)
             setGeometry(parentWidget()->rect());
+        else if (m_modeless
+                 && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+            setVisible(event->type() == QEvent::WindowDeactivate);
         return false;
     }
 
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), theme::Veil); }
+
+private:
+    bool m_modeless;
 };
 
 Qt::WindowFlags flagsOf(Screen::Frame frame)
@@ -196,7 +204,7 @@ void Screen::setVisible(bool visible)
     if (!visible)
         return;
     if (m_frame == Dialog && opener() && opener()->isVisible()) {
-        auto* veil = new Veil(opener());
+        auto* veil = new Veil(opener(), !isModal());
         connect(this, &QDialog::finished, veil, [veil] { delete veil; });
     }
     activateWindow();

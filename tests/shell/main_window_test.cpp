@@ -303,11 +303,25 @@ TEST_F(MainWindow, ModelessPanelHoldsTheOtherButtonsUntilTheWindowComesForward)
     EXPECT_EQ(user.screen(), "frmfichas");
     EXPECT_THAT(enabledBehind("frmprincipal"), ElementsAre("FICHAS", HasText("tarvelo.example")));
 
-    // A click on the window past the panel gives the buttons and tools back; the panel stays open.
+    const auto veiled = [] {
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            const QWidget* veil =
+                window->objectName() == "frmprincipal" ? window->findChild<QWidget*>("veil") : nullptr;
+            if (veil && veil->isVisible())
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(veiled());
+
+    // A click on the window past the panel gives the buttons and tools back, and lifts the veil; the
+    // panel stays open.
     user.turnTo("frmprincipal");
     EXPECT_EQ(user.enabledButtons(), buttons);
+    EXPECT_FALSE(veiled());
     user.press("FICHAS");
     EXPECT_THAT(enabledBehind("frmprincipal"), ElementsAre("FICHAS", HasText("tarvelo.example")));
+    EXPECT_TRUE(veiled());
     user.press("VOLVER");
     EXPECT_EQ(user.screen(), "frmprincipal");
     EXPECT_EQ(user.enabledButtons(), buttons);

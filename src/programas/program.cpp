@@ -75,7 +75,10 @@ int runProgram(Desktop& desktop, const QString& folder)
 {
     try {
         Store store{Installation(folder)};
-        store.setWaitHandler(&Application::keepPainting);
+        store.setWaitHandler([] {
+            Application::keepPainting();
+            return true;
+        });
         Context context{store, desktop, {}};
         serveLogins(context);
         return EXIT_SUCCESS;

@@ -27,6 +27,9 @@ public:
     const Message& message() const { return m_message; }
 
 protected:
+    /// One that is not a question, with this one button, which Esc and the window manager press too.
+    MessageBox(QWidget* parent, const Message& message, const Face& answer);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

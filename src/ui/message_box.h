@@ -31,6 +31,7 @@ protected:
     MessageBox(QWidget* parent, const Message& message, const Face& answer);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    virtual bool takesEnter() const { return m_takesEnter; }
 
 private:
     void after(Timeout delay, std::function<void()> action);

@@ -44,6 +44,10 @@ public:
         return ready;
     }
 
+protected:
+    /// A scanner's Enter, at a till where the habit is to sell, would leave the program.
+    bool takesEnter() const override { return false; }
+
 private:
     void retry()
     {
@@ -107,7 +111,7 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& answ
 
 bool MessageBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !m_takesEnter) {
+    if (event->type() == QEvent::KeyPress && !takesEnter()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;

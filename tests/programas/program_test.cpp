@@ -128,6 +128,10 @@ TEST_F(Program, ClosingTheWaitEndsTheProgramAndChangesNothing)
         const Holder other(installation, hold);
         start();
         ASSERT_EQ(user.message(), information(WaitingText)) << hold;
+        // Still held a moment later; the Enter of a scanner presses nothing.
+        user.wait(MessageBox::ScannerDelay);
+        user.key(Qt::Key_Return);
+        ASSERT_EQ(user.message(), information(WaitingText)) << hold;
         user.key(Qt::Key_Escape);
         EXPECT_EQ(exitCode, EXIT_SUCCESS);
         EXPECT_EQ(user.window(), nullptr);

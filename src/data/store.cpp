@@ -187,8 +187,10 @@ bool Store::whileAlone(const std::function<void()>& work)
 void Store::waitFor(AdvisoryLock& lock, AdvisoryLock::Mode mode)
 {
     for (int attempt = 0; !lock.tryLock(mode); ++attempt) {
-        if (!pause(attempt))
+        if (!pause(attempt)) {
+            m_abandoned = false;
             throw WaitAbandoned();
+        }
     }
 }
 

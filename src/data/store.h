@@ -13,10 +13,9 @@
 
 namespace tarvelo {
 
-/// The files that a Transaction changes: the tables of BRISONDO.DBC, the settings of LIBRES.DB, or both.
-/// Every act locks the tables before the settings, so two acts never wait for each other. An act that
-/// changes only the settings reads no table either: holding one, it could wait for a sale that waits
-/// for it.
+/// The files that a Transaction changes, and so locks: the tables of BRISONDO.DBC, the settings of
+/// LIBRES.DB, or both, the tables first. An act that changes only the settings must not read the tables
+/// either: it could then wait for a sale that has read the settings, while the sale waits for it.
 enum class Writes { Tables, Settings, Both };
 
 /// One workstation's connection to the shop's two databases. Every failure is a StoreError.

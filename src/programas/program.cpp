@@ -46,7 +46,7 @@ std::unique_ptr<Store> openStore(const Installation& installation)
     std::unique_ptr<Store> store = open(UnnoticedWait);
     if (!store) {
         waitUntil(nullptr,
-                  "Otro puesto está usando los datos de la tienda. Tarvelo espera a que queden libres, y "
+                  "Otro puesto está usando los datos de la tienda. Tarvelo espera a que queden libres y "
                   "seguirá por sí solo.",
                   [&] { return (store = open(0ms)) != nullptr; });
     }

@@ -47,7 +47,7 @@ private:
 };
 
 const QString WaitingText = "Otro puesto está usando los datos de la tienda. Tarvelo espera a que queden "
-                            "libres, y seguirá por sí solo.";
+                            "libres y seguirá por sí solo.";
 
 /// The whole program. The test keeps no connection of its own, which would count as another workstation.
 class Program : public testing::Test {

@@ -48,8 +48,8 @@ void checkOverwrite(const Sale& stored, const Sale& sale)
 /// Past the deleted sales too, which packing removes but RECTIFICACIONES keeps on record.
 SaleNumber nextNumber(Store& store)
 {
-    return SaleNumber(int(store.number("SELECT MAX(COD_PRI) FROM (SELECT MAX(COD_PRI) AS COD_PRI FROM FACTURA"
-                                       " UNION ALL SELECT MAX(COD_PRI) FROM RECTIFICACIONES)"))
+    return SaleNumber(int(std::max(store.number("SELECT MAX(COD_PRI) FROM FACTURA"),
+                                   store.number("SELECT MAX(COD_PRI) FROM RECTIFICACIONES")))
                       + 1);
 }
 

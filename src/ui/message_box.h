@@ -28,7 +28,7 @@ public:
 
 protected:
     /// One that is not a question, with this one button, which Esc and the window manager press too.
-    MessageBox(QWidget* parent, const Message& message, const Face& answer);
+    MessageBox(QWidget* parent, const Message& message, const Face& only);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     virtual bool takesEnter() const { return m_takesEnter; }

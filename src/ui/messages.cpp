@@ -74,7 +74,7 @@ private:
 MessageBox::MessageBox(QWidget* parent, const Message& message) : MessageBox(parent, message, faces::Aceptar)
 {}
 
-MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& answer)
+MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only)
     : Screen(parent, "message", message.icon == Icon::None ? "" : "Tarvelo", Dialog), m_message(message)
 {
     auto* picture = new QLabel;
@@ -93,7 +93,7 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& answ
                    button(
                        faces::No, [this] { done(Rejected); }, Button::Wide)};
     } else {
-        answers = {escapeButton(answer, {}, Button::Wide)};
+        answers = {escapeButton(only, {}, Button::Wide)};
     }
     QHBoxLayout* row = hbox({spacer()});
     for (Button* answer : answers) {

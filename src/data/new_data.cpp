@@ -138,7 +138,7 @@ void createData(const Installation& installation, const QString& adminPassword, 
     });
 
     Store store(installation, Store::Access::Create);
-    Transaction transaction(store);
+    Transaction transaction(store, Writes::Both);
     store.script(wholeSchema());
     store.script(embedded("delivered.sql"));
     for (const Kind kind : {Kind::Calzado, Kind::Textil}) {

@@ -1,7 +1,8 @@
 -- Amounts are whole cents, percentages hundredths, dates ISO text ('' for none), flags 0 or 1.
 -- DELETED hides a row from every query; packing removes it later.
 -- AUTOINCREMENT keeps a master key or an article code from ever being given twice. Document numbers
--- have none: they are the highest number present, deleted rows included, plus one.
+-- have none: they are the highest number present, deleted rows included, plus one; for a sale, also
+-- past those that RECTIFICACIONES holds, so that a number on record is never given twice.
 -- There are no foreign keys, because a master row in use may be deleted.
 --
 -- new_data.cpp adds what the size model and the rights table define: the stock and price columns of
@@ -259,6 +260,7 @@ CREATE TABLE RECTIFICACIONES (
     LINEAS      TEXT    NOT NULL -- a JSON array of its rows of CONCEPTOS
 ) STRICT;
 CREATE INDEX RECTIFICACIONES_FECHA ON RECTIFICACIONES (FECHA);
+CREATE INDEX RECTIFICACIONES_COD_PRI ON RECTIFICACIONES (COD_PRI); -- a new sale is numbered past them
 CREATE TRIGGER RECTIFICACIONES_UPDATE BEFORE UPDATE ON RECTIFICACIONES
 BEGIN SELECT RAISE(ABORT, 'Las rectificaciones no se pueden modificar'); END;
 CREATE TRIGGER RECTIFICACIONES_DELETE BEFORE DELETE ON RECTIFICACIONES

@@ -30,14 +30,28 @@ int collateSpanish(void*, int sizeA, const void* a, int sizeB, const void* b)
 
 } // namespace
 
-Store::Store(const Installation& installation) : Store(installation, Access::Existing)
+template <class Work>
+auto Store::talking(Work work)
+{
+    try {
+        return translatingErrors(work);
+    } catch (const StoreError&) {
+        // SQLite answers a wait given up as a busy store.
+        if (std::exchange(m_abandoned, false))
+            throw WaitAbandoned();
+        throw;
+    }
+}
+
+Store::Store(const Installation& installation, WaitHandler waitHandler)
+    : Store(installation, Access::Existing, std::move(waitHandler))
 {
     checkData();
     waitFor(m_presence, AdvisoryLock::Shared);
 }
 
-Store::Store(const Installation& installation, Access access)
-    : m_installation(installation), m_presence(installation, "puestos")
+Store::Store(const Installation& installation, Access access, WaitHandler waitHandler)
+    : m_installation(installation), m_presence(installation, "puestos"), m_waitHandler(std::move(waitHandler))
 {
     for (const QString& file : {installation.dataFile(), installation.settingsFile()}) {
         if (access == Access::Existing && !QFileInfo::exists(file))
@@ -45,13 +59,12 @@ Store::Store(const Installation& installation, Access access)
                              + QDir::toNativeSeparators(file)
                              + ". Arranque Tarvelo desde la carpeta de la tienda.");
     }
-    translatingErrors([&] {
+    talking([&] {
         const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX
                           | (access == Access::Create ? SQLite::OPEN_CREATE : 0);
         m_database = std::make_unique<SQLite::Database>(installation.dataFile().toStdString(), flags);
         const auto retry = [](void* store, int attempt) {
-            static_cast<Store*>(store)->pause(attempt);
-            return 1;
+            return int(static_cast<Store*>(store)->pause(attempt));
         };
         sqlite3* handle = m_database->getHandle();
         m_database->check(sqlite3_busy_handler(handle, retry, this));
@@ -119,7 +132,7 @@ int Store::update(const QString& table, const Fields& fields, const QString& whe
 
 void Store::forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& visit)
 {
-    translatingErrors([&] {
+    talking([&] {
         // Out of the cache while it runs, so that `visit` may query too; dropped, and so finished, on
         // failure.
         auto cached = m_statements.extract(sql);
@@ -173,27 +186,57 @@ bool Store::whileAlone(const std::function<void()>& work)
 
 void Store::waitFor(AdvisoryLock& lock, AdvisoryLock::Mode mode)
 {
-    for (int attempt = 0; !lock.tryLock(mode); ++attempt)
-        pause(attempt);
+    for (int attempt = 0; !lock.tryLock(mode); ++attempt) {
+        if (!pause(attempt)) {
+            m_abandoned = false;
+            throw WaitAbandoned();
+        }
+    }
 }
 
 void Store::script(const QString& sql)
 {
-    translatingErrors([&] { m_database->exec(sql.toStdString()); });
+    talking([&] { m_database->exec(sql.toStdString()); });
 }
 
-void Store::pause(int attempt)
+bool Store::pause(int attempt)
 {
     // Uneven steps keep waiting workstations from retrying in unison.
     QThread::msleep(1 + QRandomGenerator::global()->bounded(qMin(attempt, 20) + 1));
-    if (m_waitHandler)
-        m_waitHandler();
+    m_abandoned = m_waitHandler && !m_waitHandler();
+    return !m_abandoned;
 }
 
-Transaction::Transaction(Store& store) : m_store(store), m_nested(store.inTransaction())
+Transaction::Transaction(Store& store, Writes writes) : m_store(store), m_nested(store.inTransaction())
 {
-    m_store.execute(m_nested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+    if (m_nested) {
+        Q_ASSERT_X(m_store.m_writes == Writes::Both || m_store.m_writes == writes, "Transaction",
+                   "an act inside another changes a file that the outer one did not lock");
+        m_store.execute("SAVEPOINT nested");
+    } else {
+        begin(writes);
+        m_store.m_writes = writes;
+    }
     ++m_store.m_transactionDepth;
+}
+
+void Transaction::begin(Writes writes)
+{
+    if (writes == Writes::Both) {
+        m_store.execute("BEGIN IMMEDIATE");
+        return;
+    }
+    // BEGIN IMMEDIATE would lock both files, and then commit through a super-journal even when one of
+    // them is unchanged. A write that changes nothing takes the lock of its own file alone, and waits for
+    // it as every write does.
+    m_store.execute("BEGIN");
+    try {
+        m_store.execute(writes == Writes::Tables ? "DELETE FROM main.FACTURA WHERE FALSE"
+                                                 : "DELETE FROM LIBRES.PERIODO WHERE FALSE");
+    } catch (...) {
+        m_store.m_database->tryExec("ROLLBACK");
+        throw;
+    }
 }
 
 Transaction::~Transaction()
@@ -206,6 +249,15 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
+    // A file written that was not locked at the start could refuse its lock without waiting, and one read
+    // by an act on the settings alone could leave two workstations waiting for each other.
+    [[maybe_unused]] sqlite3* handle = m_store.m_database->getHandle();
+    Q_ASSERT_X(m_nested || m_store.m_writes != Writes::Tables
+                   || sqlite3_txn_state(handle, "LIBRES") != SQLITE_TXN_WRITE,
+               "Transaction", "an act on the tables changed the settings");
+    Q_ASSERT_X(m_nested || m_store.m_writes != Writes::Settings
+                   || sqlite3_txn_state(handle, "main") == SQLITE_TXN_NONE,
+               "Transaction", "an act on the settings used the tables");
     m_store.execute(m_nested ? "RELEASE nested" : "COMMIT");
     m_committed = true;
 }

@@ -13,6 +13,11 @@
 
 namespace tarvelo {
 
+/// The files that a Transaction changes, and so locks: the tables of BRISONDO.DBC, the settings of
+/// LIBRES.DB, or both, the tables first. An act that changes only the settings must not read the tables
+/// either: it could then wait for a sale that has read the settings, while the sale waits for it.
+enum class Writes { Tables, Settings, Both };
+
 /// One workstation's connection to the shop's two databases. Every failure is a StoreError.
 ///
 /// Results are always read whole, because an unfinished statement would stop every other till. While
@@ -24,8 +29,13 @@ public:
     /// Stored as user_version of both databases.
     static constexpr int SchemaVersion = 1;
 
+    /// Called many times a second during any wait, to keep the windows painted. It must not use the store.
+    /// It returns whether to go on waiting: when it gives up, the call that waited throws WaitAbandoned.
+    using WaitHandler = std::function<bool()>;
+
     /// Opens existing data. Data that is missing, damaged or of another version is refused untouched.
-    explicit Store(const Installation& installation);
+    /// While another workstation holds the data, or packs it, this waits as every call does.
+    explicit Store(const Installation& installation, WaitHandler waitHandler = {});
     ~Store();
 
     const Installation& installation() const { return m_installation; }
@@ -75,39 +85,49 @@ public:
 
     /// Returns once the lock is held.
     void waitFor(AdvisoryLock& lock, AdvisoryLock::Mode mode);
-    /// Called many times a second during any wait, to keep the windows painted. It must not use the store.
-    void setWaitHandler(std::function<void()> handler) { m_waitHandler = std::move(handler); }
+    void setWaitHandler(WaitHandler handler) { m_waitHandler = std::move(handler); }
 
 private:
     friend class Transaction;
     friend void createData(const Installation&, const QString&, QDate);
 
     enum class Access { Existing, Create };
-    Store(const Installation& installation, Access access);
+    Store(const Installation& installation, Access access, WaitHandler waitHandler = {});
 
     void checkData();
     void script(const QString& sql);
-    void pause(int attempt);
+    /// Returns whether to go on waiting.
+    bool pause(int attempt);
+    /// Runs code that talks to SQLite: its failures leave as StoreError, or WaitAbandoned.
+    template <class Work>
+    auto talking(Work work);
 
     Installation m_installation;
     AdvisoryLock m_presence;
-    std::function<void()> m_waitHandler;
+    WaitHandler m_waitHandler;
+    bool m_abandoned = false;
     std::unique_ptr<SQLite::Database> m_database;
     std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> m_statements;
     int m_transactionDepth = 0;
+    /// Those of the outermost transaction.
+    Writes m_writes = Writes::Tables;
 };
 
-/// One business act: all of it is stored at commit(), or none of it. It holds the write lock from the
-/// start, so what is read inside it stays true. One made inside another joins the outer one.
+/// One business act: all of it is stored at commit(), or none of it. It holds the write lock of the
+/// files that it changes from the start, so what is read inside it stays true, and locks no other:
+/// a sale leaves the settings free for the other workstations and commits without a super-journal.
+/// One made inside another joins the outer one, which must change those files too.
 class Transaction {
 public:
-    explicit Transaction(Store& store);
+    explicit Transaction(Store& store, Writes writes = Writes::Tables);
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 
     void commit();
 
 private:
+    void begin(Writes writes);
+
     Store& m_store;
     const bool m_nested;
     bool m_committed = false;

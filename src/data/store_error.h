@@ -10,4 +10,10 @@ public:
     using Failure::Failure;
 };
 
+/// The user stopped waiting for a busy store, which nothing else can mend: not a failure, nothing to tell.
+class WaitAbandoned : public std::exception {
+public:
+    const char* what() const noexcept override { return "waiting for the data was given up"; }
+};
+
 } // namespace tarvelo

@@ -21,7 +21,7 @@ void saveSizeTable(Store& store, Kind kind, Gender gender, const SizeTable& read
         for (qsizetype slot = 0; slot < labels.size(); ++slot)
             fields.push_back({prefix + QString::number(slot + 1), labels[slot].trimmed()});
     }
-    Transaction transaction(store);
+    Transaction transaction(store, Writes::Settings);
     if (readSizeTable(store, kind, gender) != read)
         throw Failure("Otro puesto ha modificado estos datos, sus cambios no se han guardado");
     store.update(SizeModel::of(kind, gender).table(), fields);

@@ -45,6 +45,14 @@ void checkOverwrite(const Sale& stored, const Sale& sale)
             "La Venta se ha cobrado o ampliado desde otro equipo. Salga sin guardar y ábrala de nuevo");
 }
 
+/// Past the deleted sales too, which packing removes but RECTIFICACIONES keeps on record.
+SaleNumber nextNumber(Store& store)
+{
+    return SaleNumber(int(std::max(store.number("SELECT MAX(COD_PRI) FROM FACTURA"),
+                                   store.number("SELECT MAX(COD_PRI) FROM RECTIFICACIONES")))
+                      + 1);
+}
+
 void record(Store& store, const Sale& sale, const Author& author, const QString& operation, Percent reduction)
 {
     const QString lines = store.text(R"(
@@ -82,7 +90,7 @@ Sale saveSale(Store& store, Sale sale)
         checkOverwrite(*stored, sale);
         store.update("FACTURA", headerFields(sale), OneSale, {sale.number});
     } else {
-        sale.number = SaleNumber(int(store.number("SELECT MAX(COD_PRI) FROM FACTURA")) + 1);
+        sale.number = nextNumber(store);
         store.insert("FACTURA", headerFields(sale));
     }
     conceptos(store, sale.number, sale.lines);

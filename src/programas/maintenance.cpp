@@ -99,6 +99,23 @@ private:
     const Installation m_target;
 };
 
+/// A workstation killed while it committed to both files can leave its super-journal behind for good.
+/// Once this one is alone and has read both files, SQLite has rolled back any commit left unfinished,
+/// and without a journal that could name it a super-journal is of no use.
+void removeSuperJournals(Store& store)
+{
+    store.number("SELECT count(*) FROM main.sqlite_schema");
+    store.number("SELECT count(*) FROM LIBRES.sqlite_schema");
+    const Installation& installation = store.installation();
+    for (const QString& database : {installation.dataFile(), installation.settingsFile()}) {
+        if (QFileInfo::exists(database + "-journal"))
+            return;
+    }
+    const QFileInfo data(installation.dataFile());
+    for (const QFileInfo& file : QDir(data.path()).entryInfoList({data.fileName() + "-mj*"}, QDir::Files))
+        QFile::remove(file.filePath());
+}
+
 } // namespace
 
 void regenerar(Store& store)
@@ -109,6 +126,7 @@ void regenerar(Store& store)
         for (const QString table : PackedTables)
             store.execute("DELETE FROM " + table + " WHERE DELETED");
         transaction.commit();
+        removeSuperJournals(store);
     });
     if (!QFileInfo::exists(store.installation().markerFile()))
         std::cout << "Warning! No Procedure File Found!" << std::endl;

@@ -7,6 +7,7 @@
 #include "shell/frmprincipal.h"
 #include "ui/application.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
 
 namespace tarvelo {
@@ -22,6 +23,40 @@ std::unique_ptr<QWidget> showBackdrop()
     backdrop->setGeometry(backdrop->screen()->availableGeometry());
     backdrop->showMaximized();
     return backdrop;
+}
+
+/// A wait shorter than this, such as for another till's sale, shows nothing.
+constexpr Timeout UnnoticedWait = 200ms;
+
+/// The shop's store, once no other workstation holds or packs its data; from then on it keeps the windows
+/// painted while it waits. Closing the window that says that it waits gives the wait up: there is no
+/// store then, and nothing has changed.
+std::unique_ptr<Store> openStore(const Installation& installation)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const auto open = [&](Timeout patience) -> std::unique_ptr<Store> {
+        try {
+            return std::make_unique<Store>(
+                installation, [&waited, patience] { return Timeout(waited.elapsed()) < patience; });
+        } catch (const WaitAbandoned&) {
+            return nullptr;
+        }
+    };
+    std::unique_ptr<Store> store = open(UnnoticedWait);
+    if (!store) {
+        waitUntil(nullptr,
+                  "Otro puesto está usando los datos de la tienda. Tarvelo espera a que queden libres y "
+                  "seguirá por sí solo.",
+                  [&] { return (store = open(0ms)) != nullptr; });
+    }
+    if (store) {
+        store->setWaitHandler([] {
+            Application::keepPainting();
+            return true;
+        });
+    }
+    return store;
 }
 
 void pack(Store& store)
@@ -74,9 +109,10 @@ void serveLogins(Context& context)
 int runProgram(Desktop& desktop, const QString& folder)
 {
     try {
-        Store store{Installation(folder)};
-        store.setWaitHandler(&Application::keepPainting);
-        Context context{store, desktop, {}};
+        const std::unique_ptr<Store> store = openStore(Installation(folder));
+        if (!store)
+            return EXIT_SUCCESS;
+        Context context{*store, desktop, {}};
         serveLogins(context);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -27,7 +27,11 @@ public:
     const Message& message() const { return m_message; }
 
 protected:
+    /// One that is not a question, with this one button, which Esc and the window manager press too.
+    MessageBox(QWidget* parent, const Message& message, const Face& only);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
+    virtual bool takesEnter() const { return m_takesEnter; }
 
 private:
     void after(Timeout delay, std::function<void()> action);

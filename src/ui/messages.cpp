@@ -22,9 +22,59 @@ QPixmap pictureOf(Icon icon, qreal pixelRatio)
     return {};
 }
 
+/// Asks again and again whether what it waits for is ready, while the user can see why nothing happens.
+class WaitBox : public MessageBox {
+public:
+    static constexpr Timeout Retry = 100ms;
+
+    WaitBox(QWidget* parent, const QString& text, const std::function<bool()>& ready)
+        : MessageBox(parent, {text, Icon::Information}, {"&SALIR", "power"}), m_ready(ready)
+    {
+        m_retry->setSingleShot(true);
+        connect(m_retry, &QTimer::timeout, this, &WaitBox::retry);
+        m_retry->start(Retry);
+    }
+
+    /// Whether what it waited for is ready.
+    bool run()
+    {
+        const bool ready = exec() == Accepted;
+        if (m_escaped)
+            std::rethrow_exception(m_escaped);
+        return ready;
+    }
+
+protected:
+    /// A scanner's Enter, at a till where the habit is to sell, would leave the program.
+    bool takesEnter() const override { return false; }
+
+private:
+    void retry()
+    {
+        try {
+            if (m_ready()) {
+                accept();
+                return;
+            }
+        } catch (...) {
+            m_escaped = std::current_exception();
+            done(Rejected);
+            return;
+        }
+        m_retry->start(Retry);
+    }
+
+    const std::function<bool()>& m_ready;
+    QTimer* m_retry = new QTimer(this);
+    std::exception_ptr m_escaped;
+};
+
 } // namespace
 
-MessageBox::MessageBox(QWidget* parent, const Message& message)
+MessageBox::MessageBox(QWidget* parent, const Message& message) : MessageBox(parent, message, faces::Aceptar)
+{}
+
+MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only)
     : Screen(parent, "message", message.icon == Icon::None ? "" : "Tarvelo", Dialog), m_message(message)
 {
     auto* picture = new QLabel;
@@ -43,7 +93,7 @@ MessageBox::MessageBox(QWidget* parent, const Message& message)
                    button(
                        faces::No, [this] { done(Rejected); }, Button::Wide)};
     } else {
-        answers = {escapeButton(faces::Aceptar, {}, Button::Wide)};
+        answers = {escapeButton(only, {}, Button::Wide)};
     }
     QHBoxLayout* row = hbox({spacer()});
     for (Button* answer : answers) {
@@ -61,7 +111,7 @@ MessageBox::MessageBox(QWidget* parent, const Message& message)
 
 bool MessageBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !m_takesEnter) {
+    if (event->type() == QEvent::KeyPress && !takesEnter()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
@@ -85,6 +135,11 @@ void tell(QWidget* parent, Icon icon, const QString& text, Timeout timeout)
 bool confirm(QWidget* parent, const QString& question, Icon icon, Answer preset)
 {
     return MessageBox(parent, {question, icon, {}, preset}).exec() == QDialog::Accepted;
+}
+
+bool waitUntil(QWidget* parent, const QString& text, const std::function<bool()>& ready)
+{
+    return WaitBox(parent, text, ready).run();
 }
 
 void report(QWidget* parent, const std::exception& error)

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 
 class QWidget;
 
@@ -33,6 +34,11 @@ inline void warn(QWidget* parent, const QString& text, Timeout timeout = {})
 /// Asks yes or no. `preset` is the button that Enter presses.
 bool confirm(QWidget* parent, const QString& question, Icon icon = Icon::Question,
              Answer preset = Answer::Yes);
+
+/// Shows the text while `ready` returns false, asking it again every moment, and returns true once it
+/// returns true. Closing the box, or its SALIR, gives up: that returns false at once. What `ready`
+/// throws closes the box and leaves from here.
+bool waitUntil(QWidget* parent, const QString& text, const std::function<bool()>& ready);
 
 /// Shows a Failure's own text, and anything else as an unexpected error.
 void report(QWidget* parent, const std::exception& error);

@@ -99,7 +99,7 @@ TEST_F(StoreTest, TransactionIsAllOrNothingAcrossBothFiles)
 {
     breakTable("TIENDAS", "INSERT");
     const auto act = [this] {
-        Transaction outer(store);
+        Transaction outer(store, Writes::Both);
         store.update("CONTENEDOR", {{"EXISTEN", 7}});
         Transaction inner(store);
         store.insert("COLORES", {{"NOMBRE", "ROJO"}});
@@ -121,12 +121,13 @@ TEST_F(StoreTest, TransactionIsAllOrNothingAcrossBothFiles)
 TEST_F(StoreTest, BusyStoreIsWaitedFor)
 {
     Store other(installation);
-    Transaction holding(other);
+    Transaction holding(other, Writes::Settings);
     other.update("CONTENEDOR", {{"EXISTEN", 5}});
     int waits = 0;
     store.setWaitHandler([&] {
         if (++waits == 3)
             holding.commit();
+        return true;
     });
     store.execute("UPDATE CONTENEDOR SET EXISTEN = EXISTEN + 1");
     EXPECT_EQ(readContenedor(store).minimumStock, 6);

@@ -65,6 +65,7 @@ TEST_F(VatRates, FirstChangeWaitsForTheRateAndHoldsItUntilGuardar)
     store.setWaitHandler([&] {
         waited = true;
         other.unlock();
+        return true;
     });
     user.fill("Valor", "23");
     EXPECT_TRUE(waited);

@@ -1,8 +1,35 @@
+#include "data/settings.h"
+#include "data/sqlite_errors.h"
 #include "pos/sale_store.h"
 #include "support/fixtures.h"
 
 namespace tarvelo {
 namespace {
+
+/// Counts the super-journals that SQLite makes: the file system of the connections opened meanwhile.
+class SuperJournals {
+public:
+    SuperJournals()
+    {
+        m_own.zName = "superjournals";
+        m_own.pAppData = this;
+        m_own.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+            auto* self = static_cast<SuperJournals*>(vfs->pAppData);
+            self->m_made += (flags & SQLITE_OPEN_SUPER_JOURNAL) != 0;
+            return self->m_system->xOpen(self->m_system, name, file, flags, outFlags);
+        };
+        sqlite3_vfs_register(&m_own, 1);
+    }
+    ~SuperJournals() { sqlite3_vfs_unregister(&m_own); }
+    Q_DISABLE_COPY_MOVE(SuperJournals)
+
+    int made() const { return m_made; }
+
+private:
+    sqlite3_vfs* m_system = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs m_own = *m_system;
+    int m_made = 0;
+};
 
 class SaleStore : public StoreTest {
 protected:
@@ -53,6 +80,44 @@ TEST_F(SaleStore, NumbersRunOnPastDeletedSales)
     // Another till that still shows the deleted sale does not lose it.
     EXPECT_EQ(saveSale(store, first).number, SaleNumber(2));
     EXPECT_EQ(stock(boots, "38"), 1);
+}
+
+TEST_F(SaleStore, NumberOnRecordIsNeverGivenAgainAfterPacking)
+{
+    const Sale recorded = saveSale(store, collected(bootsSale()));
+    const Sale pending = saveSale(store, bootsSale());
+    deleteSale(store, pending.number, author);
+    deleteSale(store, recorded.number, author);
+    // As packing does.
+    store.execute("DELETE FROM FACTURA WHERE DELETED");
+    store.execute("DELETE FROM CONCEPTOS WHERE DELETED");
+    ASSERT_THAT(rectifications(), ElementsAre("ELIMINAR 1 0 7200 7200"));
+
+    // The pending sale left no record, and the highest number on record is that of the collected one.
+    EXPECT_EQ(saveSale(store, bootsSale()).number, SaleNumber(2));
+    EXPECT_EQ(saveSale(store, bootsSale()).number, SaleNumber(3));
+}
+
+TEST_F(SaleStore, SaleLocksAndWritesTheTablesAloneButAnActOnBothStaysOne)
+{
+    const SuperJournals superJournals;
+    Store till(installation);
+    // Another workstation is changing the settings meanwhile; a sale that waited for them would give up.
+    SQLite::Database settings(installation.settingsFile().toStdString(), SQLite::OPEN_READWRITE);
+    settings.exec("BEGIN IMMEDIATE; UPDATE TPV SET PIET = 'GRACIAS'");
+    till.setWaitHandler([] { return false; });
+    const SaleNumber sold = saveSale(till, collected(bootsSale())).number;
+    deleteSale(till, sold, author);
+    settings.exec("COMMIT");
+    EXPECT_EQ(superJournals.made(), 0);
+
+    // An act on both files commits them together, as the store's own test shows it all or nothing.
+    Transaction both(till, Writes::Both);
+    till.update("CONTENEDOR", {{"EXISTEN", 4}});
+    saveSale(till, bootsSale());
+    both.commit();
+    EXPECT_EQ(readContenedor(till).minimumStock, 4);
+    EXPECT_EQ(superJournals.made(), 1);
 }
 
 TEST_F(SaleStore, FailedSaveOrDeletionChangesNothing)

@@ -52,12 +52,30 @@ TEST_F(Maintenance, RecordOfADeletedSaleOutlivesPackingAndGoesIntoTheBackup)
     reduceSale(store, number, author, 10_pct);
     deleteSale(store, number, author);
     regenerar(store);
-    ASSERT_EQ(saveSale(store, sale).number, number);
+    ASSERT_EQ(saveSale(store, sale).number, SaleNumber(number.value() + 1));
 
     backup(installation, folder.path(), today);
     Store copied(copy);
     EXPECT_THAT(rectificationLines(copied, {{today, today}}),
                 ElementsAre("Tickets eliminados: 1, importe original: 50,00 €"));
+}
+
+TEST_F(Maintenance, PackingAloneRemovesSuperJournalsLeftByAKilledWorkstation)
+{
+    const QString left = installation.dataFile() + "-mj1F2E3D4C";
+    const QString kept = installation.dataFile() + ".anterior";
+    for (const QString& file : {left, kept}) {
+        QFile created(file);
+        ASSERT_TRUE(created.open(QIODevice::WriteOnly));
+    }
+    {
+        const Store other(installation);
+        regenerar(store);
+        EXPECT_TRUE(QFileInfo::exists(left));
+    }
+    regenerar(store);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo::exists(kept));
 }
 
 TEST_F(Maintenance, FailedPackingChangesNothingAndLetsOthersIn)

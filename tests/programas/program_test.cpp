@@ -1,10 +1,53 @@
 #include "data/settings.h"
+#include "data/sqlite_errors.h"
 #include "installer/installer.h"
 #include "programas/program.h"
 #include "support/fixtures.h"
 
+#include <future>
+#include <thread>
+
 namespace tarvelo {
 namespace {
+
+/// Another workstation that holds the data as packing does, on a thread of its own, until it lets go.
+/// Should the program wait without a word, it lets go by itself after a while: the test then fails
+/// rather than hangs.
+class Holder {
+public:
+    enum Hold { Data, Workstations };
+
+    Holder(const Installation& installation, Hold hold)
+        : m_thread([this, installation, hold, released = m_release.get_future()] {
+              SQLite::Database data(installation.dataFile().toStdString(), SQLite::OPEN_READWRITE);
+              AdvisoryLock workstations(installation, "puestos");
+              if (hold == Data)
+                  data.exec("BEGIN EXCLUSIVE");
+              m_taken.set_value(hold == Data || workstations.tryLock(AdvisoryLock::Exclusive));
+              released.wait_for(std::chrono::seconds(15));
+          })
+    {
+        EXPECT_TRUE(m_taken.get_future().get());
+    }
+    ~Holder() { letGo(); }
+    Q_DISABLE_COPY_MOVE(Holder)
+
+    void letGo()
+    {
+        if (m_thread.joinable()) {
+            m_release.set_value();
+            m_thread.join();
+        }
+    }
+
+private:
+    std::promise<bool> m_taken;
+    std::promise<void> m_release;
+    std::thread m_thread;
+};
+
+const QString WaitingText = "Otro puesto está usando los datos de la tienda. Tarvelo espera a que queden "
+                            "libres y seguirá por sí solo.";
 
 /// The whole program. The test keeps no connection of its own, which would count as another workstation.
 class Program : public testing::Test {
@@ -59,6 +102,43 @@ TEST_F(Program, MissingDataIsToldAndNothingIsCreated)
     EXPECT_EQ(exitCode, EXIT_FAILURE);
     EXPECT_FALSE(QFileInfo::exists(installation.settingsFile()));
     EXPECT_TRUE(desktop.firstRun);
+}
+
+TEST_F(Program, StartOnBusyDataSaysThatItWaitsAndGoesOnOnceTheDataIsFree)
+{
+    for (const Holder::Hold hold : {Holder::Data, Holder::Workstations}) {
+        Holder other(installation, hold);
+        start();
+        EXPECT_EQ(user.message(), information(WaitingText)) << hold;
+        other.letGo();
+        user.wait(100ms);
+        logIn();
+        EXPECT_EQ(user.reads("Empleado :"), "ADMIN");
+        leave();
+        EXPECT_EQ(exitCode, EXIT_SUCCESS);
+    }
+    EXPECT_TRUE(isPacked());
+}
+
+TEST_F(Program, ClosingTheWaitEndsTheProgramAndChangesNothing)
+{
+    desktop.firstRun = true;
+    const QStringList before = QDir(installation.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const Holder::Hold hold : {Holder::Data, Holder::Workstations}) {
+        const Holder other(installation, hold);
+        start();
+        ASSERT_EQ(user.message(), information(WaitingText)) << hold;
+        // Still held a moment later; the Enter of a scanner presses nothing.
+        user.wait(MessageBox::ScannerDelay);
+        user.key(Qt::Key_Return);
+        ASSERT_EQ(user.message(), information(WaitingText)) << hold;
+        user.key(Qt::Key_Escape);
+        EXPECT_EQ(exitCode, EXIT_SUCCESS);
+        EXPECT_EQ(user.window(), nullptr);
+    }
+    EXPECT_TRUE(desktop.firstRun);
+    EXPECT_FALSE(isPacked());
+    EXPECT_EQ(QDir(installation.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(Program, ThirdFailedLoginEndsWithoutPacking)

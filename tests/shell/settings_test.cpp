@@ -67,6 +67,7 @@ TEST_F(Settings, EditingWaitsForTheOtherWorkstationAndThenShowsItsChange)
     store.setWaitHandler([&] {
         other.update("CONTENEDOR", {{"PRECIO", "OFERTA"}});
         lock.unlock();
+        return true;
     });
     go(Destination::Precios);
     user.press("MODIFICAR");

@@ -194,6 +194,7 @@ TEST_F(Durability, TwoEditorsOfTheSettingsTakeTurnsWhileAThirdWorkstationSells)
             editor.closeWriteChannel();
             editor.finish();
         }
+        return true;
     });
     user.open([this] { wireScreens(context).open(Destination::Existencias, nullptr); });
     user.press("MODIFICAR");

@@ -549,7 +549,7 @@ void makeLargeShop(const Installation& installation, const QString& password, QD
     install(installation, password, today);
     Store store(installation);
     Sample sample{store, password, today};
-    Transaction transaction(store);
+    Transaction transaction(store, Writes::Both);
     addMasters(sample);
     LargeShop shop(sample, today.addYears(-Years).addDays(1));
     shop.addArticles();

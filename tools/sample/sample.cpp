@@ -9,7 +9,7 @@ void makeSampleShop(const Installation& installation, const QString& password, Q
     install(installation, password, today);
     Store store(installation);
     Sample sample{store, password, today};
-    Transaction transaction(store);
+    Transaction transaction(store, Writes::Both);
     addMasters(sample);
     addArticles(sample);
     addPurchases(sample);

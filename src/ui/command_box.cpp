@@ -37,27 +37,20 @@ Command pressing(char letter, Button* button, std::function<bool()> isPossible)
     return {letter, std::move(isPossible), [button] { Q_EMIT button->clicked(); }};
 }
 
-bool isDigit(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const QString text = static_cast<const QKeyEvent*>(event)->text();
-    return text.size() == 1 && text.front().isDigit();
-}
-
-bool isPlain(const QKeyEvent* key)
-{
-    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
 bool isDigitKey(const QKeyEvent* key)
 {
-    return isPlain(key) && key->text().size() == 1 && key->text().front().isDigit();
+    return key->text().size() == 1 && key->text().front().isDigit();
+}
+
+bool isDigit(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress && isDigitKey(static_cast<const QKeyEvent*>(event));
 }
 
 bool isEnterKey(const QKeyEvent* key)
 {
-    return isPlain(key) && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
 }
 
 bool isWholeCode(const QString& digits)
@@ -122,8 +115,13 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Keys that the program sends itself, as the number pads do, are never a scan.
+        if (!event->spontaneous())
+            return false;
+        // The keys held back belong where the focus was before the click moves it.
+        if (event->type() == QEvent::MouseButtonPress)
+            release();
         const bool press = event->type() == QEvent::KeyPress;
-        if (!event->spontaneous() || !(press || event->type() == QEvent::ShortcutOverride))
+        if (!press && event->type() != QEvent::ShortcutOverride)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget != keyReceiverIn(widget->window()))

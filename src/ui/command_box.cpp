@@ -104,7 +104,7 @@ public:
 /// follows a box's edits sees it go back too.
 class ScanCatcher : public QObject {
 public:
-    explicit ScanCatcher(CommandBox* box) : QObject(box), m_box(box)
+    explicit ScanCatcher(CommandBox* box) : QObject(box), m_box(box), m_pause(this)
     {
         m_pause.setSingleShot(true);
         m_pause.setInterval(int(ScanKeyGap));

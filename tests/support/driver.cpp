@@ -17,8 +17,8 @@ namespace {
 constexpr int SettlingTicks = 4;
 constexpr const char* TimeLeft = "driverTimeLeft";
 /// The driver's clock for keys, in ms: a person's keys come this far apart, a scanner's this close.
-constexpr quint64 PersonsKeyGap = 250;
-constexpr quint64 ScannersKeyGap = 2;
+constexpr Timeout PersonsKeyGap{250};
+constexpr Timeout ScannersKeyGap{2};
 
 int loopLevel()
 {
@@ -118,9 +118,14 @@ void Driver::click(QWidget* widget, QPoint position, int times)
 
 void Driver::type(const QString& text)
 {
+    type(text, PersonsKeyGap);
+}
+
+void Driver::type(const QString& text, Timeout gap)
+{
     for (const QChar character : text) {
         usableWindow();
-        sendKey(Qt::Key(character.toUpper().unicode()), character, {}, PersonsKeyGap);
+        sendKey(Qt::Key(character.toUpper().unicode()), character, {}, gap);
     }
 }
 
@@ -133,7 +138,7 @@ void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 void Driver::scan(const QString& code)
 {
     usableWindow();
-    quint64 gap = PersonsKeyGap;
+    Timeout gap = PersonsKeyGap;
     for (const QChar character : code)
         sendKey(Qt::Key(character.toUpper().unicode()), character, {}, std::exchange(gap, ScannersKeyGap));
     sendKey(Qt::Key_Return, "\r", {}, ScannersKeyGap);
@@ -430,11 +435,11 @@ QWidget* Driver::find(const QString& name) const
     return found.value(match.hasMatch() ? match.captured(2).toInt() - 1 : 0);
 }
 
-void Driver::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, quint64 gap)
+void Driver::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, Timeout gap)
 {
     if (!window())
         fail("no screen is open");
-    m_keyTime += gap;
+    m_keyTime += quint64(gap.count());
     run([=, this, target = window()->windowHandle()] {
         const QPointer<QWindow> alive = target;
         const QScopedValueRollback stamp(m_keyStamp, m_keyTime);

@@ -38,6 +38,8 @@ public:
     void click(QWidget* widget, QPoint position, int times = 1);
     /// Types wherever the focus is, as a person does, with a pause before each key.
     void type(const QString& text);
+    /// The same with the keys that far apart.
+    void type(const QString& text, Timeout gap);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Types a code and Enter with no pause, as a scanner does, into whatever the code opens.
     void scan(const QString& code);
@@ -93,7 +95,7 @@ private:
     QWidget* usableControl(const QString& name) const;
     QWidget* find(const QString& name) const;
     /// `gap` is the time since the key before, on the driver's own clock, which stamps the key's events.
-    void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, quint64 gap);
+    void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, Timeout gap);
     void run(std::function<void()> action);
     void tick();
     void inspect(QWidget* screen) const;

@@ -98,17 +98,17 @@ public:
 /// Tells a scanner from a person by the times of the keys, and takes a scan back out of whatever box it
 /// went into. The first digit after a pause goes through at once. The digits that follow it closer than
 /// ScanKeyGap are held back, and let through as soon as the keys say that a person is typing: a key that
-/// comes later or is not a digit, a fourteenth digit, or a pause. The digits of a code and Enter, each that
-/// close to the one before, are a scan: the boxes that took some of it get back what they held, and the
-/// command box reads it. What was let through is undone with an edit of the user's, so that whoever
-/// follows a box's edits sees it go back too.
+/// comes later or is not a digit, a fourteenth digit, or a pause. The digits of a code, each that close to
+/// the one before, and then Enter as close or a pause from a scanner that sends no Enter, are a scan: the
+/// boxes that took some of it get back what they held, and the command box reads it. What was let through
+/// is undone with an edit of the user's, so that whoever follows a box's edits sees it go back too.
 class ScanCatcher : public QObject {
 public:
     explicit ScanCatcher(CommandBox* box) : QObject(box), m_box(box), m_pause(this)
     {
         m_pause.setSingleShot(true);
         m_pause.setInterval(int(ScanKeyGap));
-        connect(&m_pause, &QTimer::timeout, this, &ScanCatcher::release);
+        connect(&m_pause, &QTimer::timeout, this, &ScanCatcher::paused);
         qApp->installEventFilter(this);
     }
 
@@ -126,13 +126,25 @@ public:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget != keyReceiverIn(widget->window()))
             return false;
-        if (widget == m_box || !isMine(widget->window())) {
+        if (!isMine(widget->window())) {
             if (press)
                 end();
             return false;
         }
         const auto* key = static_cast<QKeyEvent*>(event);
         const quint64 time = key->timestamp();
+        // The Enter of a scan that a pause has already ended, wherever the scan has moved the focus.
+        if (m_scanEnd && isEnterKey(key) && time >= m_scanEnd && time - m_scanEnd <= quint64(ScanKeyGap)) {
+            if (press)
+                m_scanEnd = 0;
+            event->accept();
+            return true;
+        }
+        if (widget == m_box) {
+            if (press)
+                end();
+            return false;
+        }
         const bool close = !m_digits.isEmpty() && widget->window() == m_window && time >= m_last
                            && time - m_last <= quint64(ScanKeyGap);
         const bool endsScan = close && isEnterKey(key) && isWholeCode(m_digits);
@@ -150,11 +162,7 @@ public:
             return true;
         }
         if (endsScan) {
-            const QString code = m_digits;
-            m_held.clear();
-            undo();
-            end();
-            handOver(widget, code);
+            finishScan(widget);
             return true;
         }
         end();
@@ -215,6 +223,24 @@ private:
             key.setTimestamp(held.time);
             QCoreApplication::sendEvent(receiver, &key);
         }
+    }
+
+    void paused()
+    {
+        if (m_window && isWholeCode(m_digits))
+            finishScan(keyReceiverIn(m_window));
+        else
+            release();
+    }
+
+    void finishScan(QWidget* receiver)
+    {
+        const QString code = m_digits;
+        m_held.clear();
+        m_scanEnd = m_last;
+        undo();
+        end();
+        handOver(receiver, code);
     }
 
     /// A key that no scan can follow.
@@ -280,6 +306,8 @@ private:
     /// The digits of the run of keys that may be a scan, and the time of the last.
     QString m_digits;
     quint64 m_last = 0;
+    /// The time of the last digit of the last scan; 0 once its Enter has come.
+    quint64 m_scanEnd = 0;
     QPointer<QWidget> m_window;
     std::vector<Held> m_held;
     std::vector<Before> m_before;

@@ -87,6 +87,8 @@ TEST_F(CommandBoxTest, AScanIsToldFromTypingByTheTimesOfItsKeys)
     const QString code = "1100004204386";
     const std::tuple<std::function<void()>, QString, QStringList> steps[] = {
         {[&] { user.scan(code); }, "AB", {"42"}},
+        // From a scanner that sends no Enter.
+        {[&] { user.type(code, 2ms), user.wait(40ms); }, "AB", {"42"}},
         {[&] { user.type(code), user.key(Qt::Key_Return); }, "AB" + code, {"ENTER"}},
         // Too short for a code, however quick.
         {[&] { user.scan("12345"); }, "AB12345", {"ENTER"}},

@@ -227,17 +227,18 @@ private:
 
     void paused()
     {
-        if (m_window && isWholeCode(m_digits))
-            finishScan(keyReceiverIn(m_window));
-        else
+        if (!m_window || !isWholeCode(m_digits)) {
             release();
+            return;
+        }
+        m_scanEnd = m_last;
+        finishScan(keyReceiverIn(m_window));
     }
 
     void finishScan(QWidget* receiver)
     {
         const QString code = m_digits;
         m_held.clear();
-        m_scanEnd = m_last;
         undo();
         end();
         handOver(receiver, code);
@@ -272,8 +273,9 @@ private:
         const QPointer<QWidget> window = receiver->window();
         const bool onScreen = window == m_box->window();
         QAbstractButton* cancel = nullptr;
-        for (QWidget* widget = receiver; widget && !cancel && widget != m_box->window();
-             widget = widget->parentWidget()) {
+        // Only an editor in the window that took the keys: a message over it does not give way.
+        for (QWidget* widget = receiver; widget && !cancel;
+             widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
             auto* mark = dynamic_cast<CancelOnScan*>(
                 widget->findChild<QObject*>(CancelMark, Qt::FindDirectChildrenOnly));
             if (mark && mark->button && mark->button->isVisible() && mark->button->isEnabled())
@@ -306,7 +308,7 @@ private:
     /// The digits of the run of keys that may be a scan, and the time of the last.
     QString m_digits;
     quint64 m_last = 0;
-    /// The time of the last digit of the last scan; 0 once its Enter has come.
+    /// The time of the last digit of a scan that a pause ended; 0 once its Enter, if any, has come.
     quint64 m_scanEnd = 0;
     QPointer<QWidget> m_window;
     std::vector<Held> m_held;

@@ -3,6 +3,7 @@
 #include "data/settings.h"
 #include "pos/amount_dialog.h"
 #include "ui/boxes.h"
+#include "ui/command_box.h"
 #include "ui/focus.h"
 
 namespace tarvelo {
@@ -20,6 +21,8 @@ public:
         m_precio->setEnabled(!line.devuelta);
 
         Button* aceptar = aceptarButton();
+        Button* cancelar = escapeButton(faces::Cancelar);
+        cancelOnScan(this, cancelar);
         leadOn(m_descrip, m_cant);
         leadOn(m_cant, line.devuelta ? static_cast<QWidget*>(aceptar) : m_precio);
         leadOn(m_precio, aceptar);
@@ -35,7 +38,7 @@ public:
                           hbox({grow(field("U", m_cant)), grow(field("Precio", m_precio), 3)}, theme::Margin),
                           spacer()},
                          theme::Margin))}),
-                m_cant, {aceptar, escapeButton(faces::Cancelar)});
+                m_cant, {aceptar, cancelar});
         m_descrip->setFocus();
     }
 

@@ -1,5 +1,6 @@
 #include "purchases/purchase_line_editor.h"
 
+#include "ui/command_box.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
 
@@ -24,6 +25,7 @@ PurchaseLineEditor::PurchaseLineEditor()
         connect(box, &QLineEdit::textEdited, this, &PurchaseLineEditor::calcu);
     for (QLineEdit* box : std::array<QLineEdit*, 4>{m_descrip, m_cost, m_units, m_discount})
         connect(box, &QLineEdit::returnPressed, this, &PurchaseLineEditor::focusNextChild);
+    cancelOnScan(this, m_cancelar);
 }
 
 void PurchaseLineEditor::edit(const PurchaseLine& line)

@@ -5,32 +5,320 @@
 #include "ui/theme.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
 
 namespace tarvelo {
 namespace {
 
 constexpr int LongestCode = 13;
+constexpr int ShortestCode = 8;
 constexpr int PictureSize = 20;
+
+/// The longest time, in ms, from one key of a scan to the next. A keyboard wedge scanner sends the keys of
+/// a code some 7 to 8 ms apart, now and then 16 ms; one on a slow USB port, polled every 10 ms with a
+/// press and a release report for each key, some 20 ms. A person's keys come 100 ms and more apart, and
+/// though two of them may now and then come closer, nobody types the eight or thirteen digits of a code
+/// and Enter with every key this close to the one before. The margin over 20 ms is for a busy till.
+constexpr qint64 ScanKeyGap = 40;
+
+/// The name of the object by which cancelOnScan() marks a line editor.
+constexpr const char* CancelMark = "cancelOnScan";
 
 Command pressing(char letter, Button* button, std::function<bool()> isPossible)
 {
     return {letter, std::move(isPossible), [button] { Q_EMIT button->clicked(); }};
 }
 
-bool isDigit(const QEvent* event)
+bool isDigitKey(const QKeyEvent* key)
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const QString text = static_cast<const QKeyEvent*>(event)->text();
-    return text.size() == 1 && text.front().isDigit();
+    return key->text().size() == 1 && key->text().front().isDigit();
 }
 
+bool isDigit(const QEvent* event)
+{
+    return event->type() == QEvent::KeyPress && isDigitKey(static_cast<const QKeyEvent*>(event));
+}
+
+bool isEnterKey(const QKeyEvent* key)
+{
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+}
+
+bool isWholeCode(const QString& digits)
+{
+    return (digits.size() == ShortestCode || digits.size() == LongestCode) && decodeBarcode(digits);
+}
+
+/// The widget that a key from the window system reaches first in this window, before it climbs to the
+/// parents of a widget that ignores it.
+QWidget* keyReceiverIn(QWidget* window)
+{
+    if (QWidget* grabber = QWidget::keyboardGrabber())
+        return grabber;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
+/// The window that opened this one, if any.
+QWidget* openerOf(QWidget* window)
+{
+    QWidget* parent = window->parentWidget();
+    return parent ? parent->window() : nullptr;
+}
+
+QLineEdit* boxOf(QWidget* widget)
+{
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        return list->lineEdit();
+    return qobject_cast<QLineEdit*>(widget);
+}
+
+class CancelOnScan : public QObject {
+public:
+    CancelOnScan(QWidget* editor, QAbstractButton* button) : QObject(editor), button(button)
+    {
+        setObjectName(CancelMark);
+    }
+
+    const QPointer<QAbstractButton> button;
+};
+
 } // namespace
+
+/// Tells a scanner from a person by the times of the keys, and takes a scan back out of whatever box it
+/// went into. The first digit after a pause goes through at once. The digits that follow it closer than
+/// ScanKeyGap are held back, and let through as soon as the keys say that a person is typing: a key that
+/// comes later or is not a digit, a fourteenth digit, or a pause. The digits of a code, each that close to
+/// the one before, and then Enter as close or a pause from a scanner that sends no Enter, are a scan: the
+/// boxes that took some of it get back what they held, and the command box reads it. What was let through
+/// is undone with an edit of the user's, so that whoever follows a box's edits sees it go back too.
+class ScanCatcher : public QObject {
+public:
+    explicit ScanCatcher(CommandBox* box) : QObject(box), m_box(box), m_pause(this)
+    {
+        m_pause.setSingleShot(true);
+        m_pause.setInterval(int(ScanKeyGap));
+        connect(&m_pause, &QTimer::timeout, this, &ScanCatcher::paused);
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Keys that the program sends itself, as the number pads do, are never a scan.
+        if (!event->spontaneous())
+            return false;
+        // The keys held back belong where the focus was before the click moves it.
+        if (event->type() == QEvent::MouseButtonPress)
+            release();
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget != keyReceiverIn(widget->window()))
+            return false;
+        if (!isMine(widget->window())) {
+            if (press)
+                end();
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const quint64 time = key->timestamp();
+        // The Enter of a scan that a pause has already ended, wherever the scan has moved the focus.
+        if (m_scanEnd && isEnterKey(key) && time >= m_scanEnd && time - m_scanEnd <= quint64(ScanKeyGap)) {
+            if (press)
+                m_scanEnd = 0;
+            event->accept();
+            return true;
+        }
+        if (widget == m_box) {
+            if (press)
+                end();
+            return false;
+        }
+        const bool close = !m_digits.isEmpty() && widget->window() == m_window && time >= m_last
+                           && time - m_last <= quint64(ScanKeyGap);
+        const bool endsScan = close && isEnterKey(key) && isWholeCode(m_digits);
+        if (!press) {
+            // So that no shortcut of Enter takes the end of a scan before the key reaches the widget.
+            if (endsScan)
+                event->accept();
+            return endsScan;
+        }
+        if (close && isDigitKey(key) && m_digits.size() < LongestCode) {
+            m_digits += key->text();
+            m_last = time;
+            m_held.push_back({key->key(), key->modifiers(), key->text(), time});
+            m_pause.start();
+            return true;
+        }
+        if (endsScan) {
+            finishScan(widget);
+            return true;
+        }
+        end();
+        if (isDigitKey(key)) {
+            m_digits = key->text();
+            m_last = time;
+            m_window = widget->window();
+            note(widget);
+        }
+        return false;
+    }
+
+private:
+    struct Held {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        quint64 time;
+    };
+    struct Before {
+        QPointer<QLineEdit> box;
+        QString text;
+        int cursor;
+    };
+
+    /// Whether keys in the window belong to this box's screen: its own window, or one opened over it and
+    /// not over another screen that catches scans.
+    bool isMine(QWidget* window) const
+    {
+        for (; window; window = openerOf(window)) {
+            if (window == m_box->window())
+                return true;
+            const QList<CommandBox*> boxes = window->findChildren<CommandBox*>();
+            if (std::ranges::any_of(boxes, [](const CommandBox* box) { return box->m_catcher; }))
+                return false;
+        }
+        return false;
+    }
+
+    /// Remembers what a box held before the keys of this run reached it.
+    void note(QWidget* receiver)
+    {
+        QLineEdit* box = boxOf(receiver);
+        if (box && std::ranges::none_of(m_before, [box](const Before& each) { return each.box == box; }))
+            m_before.push_back({box, box->text(), box->cursorPosition()});
+    }
+
+    /// Lets the keys held back go on, to whatever has the focus now.
+    void release()
+    {
+        m_pause.stop();
+        for (const Held& held : std::exchange(m_held, {})) {
+            if (!m_window)
+                return;
+            QWidget* receiver = keyReceiverIn(m_window);
+            note(receiver);
+            QKeyEvent key(QEvent::KeyPress, held.key, held.modifiers, held.text);
+            key.setTimestamp(held.time);
+            QCoreApplication::sendEvent(receiver, &key);
+        }
+    }
+
+    void paused()
+    {
+        if (!m_window || !isWholeCode(m_digits)) {
+            release();
+            return;
+        }
+        m_scanEnd = m_last;
+        finishScan(keyReceiverIn(m_window));
+    }
+
+    void finishScan(QWidget* receiver)
+    {
+        const QString code = m_digits;
+        m_held.clear();
+        undo();
+        end();
+        handOver(receiver, code);
+    }
+
+    /// A key that no scan can follow.
+    void end()
+    {
+        release();
+        m_digits.clear();
+        m_before.clear();
+        m_window = nullptr;
+    }
+
+    void undo()
+    {
+        for (auto each = m_before.rbegin(); each != m_before.rend(); ++each) {
+            if (!each->box || each->box->text() == each->text)
+                continue;
+            each->box->selectAll();
+            each->box->insert(each->text);
+            // A stored value outside the box's mask cannot be typed back.
+            if (each->box->text() != each->text)
+                each->box->setText(each->text);
+            each->box->setCursorPosition(each->cursor);
+        }
+    }
+
+    /// A scan on the screen is read at once; one in a dialog over it only once a line editor has closed.
+    void handOver(QWidget* receiver, const QString& code)
+    {
+        const QPointer<QWidget> window = receiver->window();
+        const bool onScreen = window == m_box->window();
+        QAbstractButton* cancel = nullptr;
+        // Only an editor in the window that took the keys: a message over it does not give way.
+        for (QWidget* widget = receiver; widget && !cancel;
+             widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+            auto* mark = dynamic_cast<CancelOnScan*>(
+                widget->findChild<QObject*>(CancelMark, Qt::FindDirectChildrenOnly));
+            if (mark && mark->button && mark->button->isVisible() && mark->button->isEnabled())
+                cancel = mark->button;
+        }
+        if (cancel)
+            cancel->click();
+        if (onScreen)
+            m_box->read(code);
+        else if (cancel && !(window && window->isVisible()))
+            readAfterLoop(code, QThread::currentThread()->loopLevel());
+    }
+
+    /// The dialog's own event loop is still running: its caller must see it closed before the scan.
+    void readAfterLoop(const QString& code, int level)
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this, code, level] {
+                if (QThread::currentThread()->loopLevel() >= level)
+                    readAfterLoop(code, level);
+                else
+                    m_box->read(code);
+            },
+            Qt::QueuedConnection);
+    }
+
+    CommandBox* const m_box;
+    QTimer m_pause;
+    /// The digits of the run of keys that may be a scan, and the time of the last.
+    QString m_digits;
+    quint64 m_last = 0;
+    /// The time of the last digit of a scan that a pause ended; 0 once its Enter, if any, has come.
+    quint64 m_scanEnd = 0;
+    QPointer<QWidget> m_window;
+    std::vector<Held> m_held;
+    std::vector<Before> m_before;
+};
+
+void cancelOnScan(QWidget* editor, QAbstractButton* cancel)
+{
+    new CancelOnScan(editor, cancel);
+}
 
 Command whenEnabled(char letter, Button* button)
 {
@@ -61,6 +349,8 @@ void CommandBox::catchScans()
     // A button passes the keys that it has no use for on to its window; a list keeps them. A drop-down
     // list would take the digits to find an entry, and the closing Enter, or even the first match, would
     // then choose it.
+    if (!m_catcher)
+        m_catcher = new ScanCatcher(this);
     window()->installEventFilter(this);
     for (Grid* grid : window()->findChildren<Grid*>())
         grid->installEventFilter(this);
@@ -94,6 +384,15 @@ void CommandBox::reset()
     // Not clear(), which counts as an edit.
     setText({});
     setFocus();
+}
+
+void CommandBox::read(const QString& code)
+{
+    if (!isEnabled() || !window()->isVisible())
+        return;
+    reset();
+    setText(code);
+    interpret(code);
 }
 
 void CommandBox::paintEvent(QPaintEvent* event)

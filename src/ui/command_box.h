@@ -6,9 +6,12 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
+
 namespace tarvelo {
 
 class Button;
+class ScanCatcher;
 
 /// One row of a screen's letter table.
 struct Command {
@@ -42,7 +45,9 @@ public:
 
     /// From now on a scan that begins on a button, a list or a drop-down list of the screen goes into the
     /// box, or nowhere while the box is off, so that neither its digits nor its closing Enter choose
-    /// anything. Call it once the screen is laid out.
+    /// anything. A scan into another box of the screen, or into any box of a dialog opened over it, is
+    /// taken back out of that box and read here too (see cancelOnScan()); one into a dialog that does not
+    /// give way to scans changes nothing at all. Call it once the screen is laid out.
     void catchScans();
 
     /// Empties the box and gives it the focus.
@@ -57,13 +62,22 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class ScanCatcher;
+
     void interpret(const QString& text);
     void runCommands(QChar letter);
+    /// As if the code had been typed into the emptied box.
+    void read(const QString& code);
 
     const std::optional<Kind> m_kind;
     std::vector<Command> m_commands;
     bool m_readsLabels = true;
     bool m_busy = false;
+    ScanCatcher* m_catcher = nullptr;
 };
+
+/// A scan that arrives while the focus is inside `editor`, a line editor's panel or dialog, first presses
+/// `cancel`, so that the editor closes without writing, and is then read by the screen's command box.
+void cancelOnScan(QWidget* editor, QAbstractButton* cancel);
 
 } // namespace tarvelo

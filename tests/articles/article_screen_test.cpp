@@ -373,6 +373,23 @@ TEST_F(Articles, ScanThatBeginsOnAButtonPressesNothing)
     EXPECT_EQ(stored(Calzado, clogs.key.code.value()).descrip, "ZUECO");
 }
 
+TEST_F(Articles, AScanIntoABoxLeavesItAsItWas)
+{
+    const Article boots = addArticle(Calzado, Caballero, "BOTA", 30_eur);
+    show(boots);
+    user.press("MODIFICAR");
+    user.fill("Descripción :", "BOTA ALTA");
+    user.scan(barcode(boots));
+    EXPECT_EQ(user.reads("Descripción :"), "BOTA ALTA");
+    EXPECT_EQ(buttons(), Editing);
+    EXPECT_EQ(user.focus(), CommandBox);
+
+    // Typed by hand, the same digits are a description like any other.
+    user.fill("Descripción :", barcode(boots));
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Descripción :"), barcode(boots));
+}
+
 TEST_F(Articles, MasterRowThatIsGoneCountsAsMissing)
 {
     const Article belt = addArticle(Complementos, Unisex, "CINTURON", 20_eur);

@@ -37,6 +37,17 @@ TEST_F(Paying, CashSaleGivesChangeTakesStockAndPrints)
     EXPECT_EQ(user.focus(), CommandBox);
 }
 
+TEST_F(Paying, AScanWhilePayingChangesNothing)
+{
+    scanBoots();
+    user.type("r5");
+    user.scan(barcode(belt));
+    EXPECT_EQ(user.reads("IMPORTE PENDIENTE :"), "74,95 €");
+    user.press("CANCELAR");
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("BOTIN")));
+    EXPECT_EQ(storedCount(), 0);
+}
+
 TEST_F(Paying, CardIsAlwaysExactAndTheCashBoxTakesItBack)
 {
     scanBoots();

@@ -66,6 +66,31 @@ TEST_F(SaleLines, EachActionChangesTheSelectedLineAmongLookAlikes)
     EXPECT_FALSE(user.isEnabled("Precio"));
 }
 
+TEST_F(SaleLines, AScanIntoTheLineEditorClosesItAndIsReadAsALine)
+{
+    const Article skirt = addArticle(Kind::Textil, Gender::Senora, "FALDA", 30_eur);
+    scanBoots();
+    user.clickRow(0);
+    user.type("m");
+    user.fill("U", "1");
+    user.scan(barcode(skirt, "38"));
+    EXPECT_EQ(user.screen(), "frmventa");
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTIN"), HasText("1 | FALDA")));
+    EXPECT_EQ(user.focus(), CommandBox);
+
+    // Typed by hand, the same digits and Enter are a description.
+    user.clickRow(1);
+    user.type("m");
+    user.type(barcode(skirt, "38"));
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Descripción"), barcode(skirt, "38"));
+    EXPECT_EQ(user.focus(), "U");
+    user.press("ACEPTAR");
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTIN"), HasText("1 | " + barcode(skirt, "38"))));
+    pay();
+    EXPECT_EQ(stock(boots, "38"), 2);
+}
+
 TEST_F(SaleLines, DiscountIsTypedEitherWayWithinItsLimits)
 {
     scanBelt();

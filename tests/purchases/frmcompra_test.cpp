@@ -1,5 +1,6 @@
 #include "purchases/frmcompra.h"
 
+#include "core/ean.h"
 #include "purchases/purchase_store.h"
 #include "stock/posting.h"
 #include "support/fixtures.h"
@@ -240,6 +241,30 @@ TEST_F(PurchaseScreen, AnythingButAceptarClosesTheEditorWithoutWriting)
         EXPECT_THAT(user.rows(), testing::Each(HasText("BOTA")));
         EXPECT_EQ(user.focus(), Commands);
     }
+}
+
+TEST_F(PurchaseScreen, AScanIntoTheEditorCancelsItAndIsReadAsALine)
+{
+    const Article belt = addArticle(Kind::Complementos, Gender::Unisex, "CINTURON", 25_eur, 0, 12.10_eur);
+    const QString shortLabel = eanDigits(strToEan8(QString::asprintf("7%06d", belt.key.code.value())).text);
+    begin();
+    chooseSupplier();
+    user.scan(barcode(boots, "38"));
+    editLine(0);
+    user.fill("U", "7");
+    user.scan(shortLabel);
+    EXPECT_FALSE(user.isShown("ACEPTAR"));
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTA"), HasText("1 | CINTURON")));
+    EXPECT_EQ(user.focus(), Commands);
+
+    // Typed by hand, the same digits and Enter are a description.
+    editLine(1);
+    user.type(shortLabel);
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Descripción"), shortLabel);
+    EXPECT_EQ(user.focus(), "Coste");
+    user.press("ACEPTAR");
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTA"), HasText("1 | " + shortLabel)));
 }
 
 TEST_F(PurchaseScreen, TheEditorLimitsTheDiscountKeepsManyUnitsAndMakesAReturn)

@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTest>
 #include <QThread>
 #include <QWindow>
@@ -15,6 +16,9 @@ namespace {
 /// Turns of the event loop after which all that an action posted, and all that posted, has run.
 constexpr int SettlingTicks = 4;
 constexpr const char* TimeLeft = "driverTimeLeft";
+/// The driver's clock for keys, in ms: a person's keys come this far apart, a scanner's this close.
+constexpr Timeout PersonsKeyGap{250};
+constexpr Timeout ScannersKeyGap{2};
 
 int loopLevel()
 {
@@ -114,24 +118,30 @@ void Driver::click(QWidget* widget, QPoint position, int times)
 
 void Driver::type(const QString& text)
 {
+    type(text, PersonsKeyGap);
+}
+
+void Driver::type(const QString& text, Timeout gap)
+{
     for (const QChar character : text) {
         usableWindow();
-        sendKey(Qt::Key(character.toUpper().unicode()), character, {});
+        sendKey(Qt::Key(character.toUpper().unicode()), character, {}, gap);
     }
 }
 
 void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const bool printable = key < 0x100 && !(modifiers & Qt::ControlModifier);
-    sendKey(key, printable ? QString(QChar(key).toLower()) : QString(), modifiers);
+    sendKey(key, printable ? QString(QChar(key).toLower()) : QString(), modifiers, PersonsKeyGap);
 }
 
 void Driver::scan(const QString& code)
 {
     usableWindow();
+    Timeout gap = PersonsKeyGap;
     for (const QChar character : code)
-        sendKey(Qt::Key(character.toUpper().unicode()), character, {});
-    sendKey(Qt::Key_Return, "\r", {});
+        sendKey(Qt::Key(character.toUpper().unicode()), character, {}, std::exchange(gap, ScannersKeyGap));
+    sendKey(Qt::Key_Return, "\r", {}, ScannersKeyGap);
 }
 
 void Driver::fill(const QString& name, const QString& text)
@@ -425,12 +435,14 @@ QWidget* Driver::find(const QString& name) const
     return found.value(match.hasMatch() ? match.captured(2).toInt() - 1 : 0);
 }
 
-void Driver::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+void Driver::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, Timeout gap)
 {
     if (!window())
         fail("no screen is open");
-    run([=, target = window()->windowHandle()] {
+    m_keyTime += quint64(gap.count());
+    run([=, this, target = window()->windowHandle()] {
         const QPointer<QWindow> alive = target;
+        const QScopedValueRollback stamp(m_keyStamp, m_keyTime);
         QTest::simulateEvent(target, true, key, modifiers, text, false);
         if (alive)
             QTest::simulateEvent(target, false, key, modifiers, text, false);
@@ -486,6 +498,9 @@ bool Driver::eventFilter(QObject* watched, QEvent* event)
     // A change of layout climbs one parent per turn, and a click must wait until everything is in place.
     if (event->type() == QEvent::LayoutRequest && m_ticksLeft > 0)
         m_ticksLeft = SettlingTicks;
+    // The window takes a key before it hands it to a widget, so every widget sees the time set here.
+    if (m_keyStamp && dynamic_cast<QKeyEvent*>(event))
+        static_cast<QKeyEvent*>(event)->setTimestamp(m_keyStamp);
     if (event->type() == QEvent::Show && dynamic_cast<MessageBox*>(watched)) {
         for (QTimer* timer : watched->findChildren<QTimer*>()) {
             timer->stop();

@@ -18,7 +18,8 @@ class Grid;
 /// many modal screens deep. Controls are named by accessible name, or else by tooltip; "Name#2" is the
 /// second shown one of that name. A call throws on a control that is hidden or disabled, on a message
 /// that the caller did not take, and on a screen that is too large or has an unnamed control.
-/// Nothing here sleeps: the timers of messages run only through wait().
+/// Nothing here sleeps: the timers of messages run only through wait(), and keys carry the times of the
+/// driver's own clock, on which a person's keys come far apart and a scanner's close together.
 class Driver : public QObject {
 public:
     Driver();
@@ -35,8 +36,10 @@ public:
     void doubleClick(const QString& name);
     /// Clicks at a place of a widget, for what has no name.
     void click(QWidget* widget, QPoint position, int times = 1);
-    /// Types wherever the focus is.
+    /// Types wherever the focus is, as a person does, with a pause before each key.
     void type(const QString& text);
+    /// The same with the keys that far apart.
+    void type(const QString& text, Timeout gap);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
     /// Types a code and Enter with no pause, as a scanner does, into whatever the code opens.
     void scan(const QString& code);
@@ -91,7 +94,8 @@ private:
     QWidget* usableWindow() const;
     QWidget* usableControl(const QString& name) const;
     QWidget* find(const QString& name) const;
-    void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers);
+    /// `gap` is the time since the key before, on the driver's own clock, which stamps the key's events.
+    void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, Timeout gap);
     void run(std::function<void()> action);
     void tick();
     void inspect(QWidget* screen) const;
@@ -104,6 +108,9 @@ private:
     /// The loop level of the action that has begun and not ended; 0 for none.
     int m_actionLevel = 0;
     std::exception_ptr m_escaped;
+    quint64 m_keyTime = 0;
+    /// The time of the key being sent; 0 between keys.
+    quint64 m_keyStamp = 0;
 };
 
 } // namespace tarvelo

@@ -137,6 +137,19 @@ TEST_F(Transfers, AScanThatBeginsOnAButtonOrAListIsTakenAndPressesNothing)
     EXPECT_THAT(user.rows(), ElementsAre("38 | BOTIN | 2 | 30,00 €"));
 }
 
+TEST_F(Transfers, AScanIntoALineBoxLeavesTheLineAsTypedAndAddsTheScannedArticle)
+{
+    start(2);
+    user.type("I");
+    clickCell(0, Units);
+    user.type("3");
+    user.scan(barcode(belt));
+    EXPECT_EQ(user.focus(), Commands);
+    EXPECT_THAT(user.rows(), ElementsAre("38 | BOTIN | 3 | 30,00 €", HasText("CINTO | 1")));
+    user.type("VG");
+    EXPECT_EQ(stock(boot, "38"), 6);
+}
+
 TEST_F(Transfers, EliminarLowersThenMarksThenRecoversALine)
 {
     start(2);

@@ -63,5 +63,46 @@ TEST_F(CommandBoxTest, LettersPressTheirButtonsAndLabelsAreReadAtTheLastDigit)
     EXPECT_THAT(log, IsEmpty());
 }
 
+/// A command box that catches scans, beside a box for notes.
+class NoteHost : public Screen {
+public:
+    explicit NoteHost(QStringList& log) : Screen(nullptr, "noteHost", "HOST", Dialog)
+    {
+        setBody(vbox({m_box, field("Nota", m_note), escapeButton()}));
+        m_box->catchScans();
+        on(m_box, &CommandBox::scanned,
+           [&log](Scan scan) { log << QString::number(scan.article->code.value()); });
+        connect(m_note, &QLineEdit::returnPressed, [&log] { log << "ENTER"; });
+    }
+
+private:
+    CommandBox* m_box = new CommandBox;
+    TextBox* m_note = new TextBox(40);
+};
+
+TEST_F(CommandBoxTest, AScanIsToldFromTypingByTheTimesOfItsKeys)
+{
+    QStringList log;
+    user.open([&] { NoteHost(log).exec(); });
+    const QString code = "1100004204386";
+    const std::tuple<std::function<void()>, QString, QStringList> steps[] = {
+        {[&] { user.scan(code); }, "AB", {"42"}},
+        // From a scanner that sends no Enter.
+        {[&] { user.type(code, 2ms), user.wait(40ms); }, "AB", {"42"}},
+        {[&] { user.type(code), user.key(Qt::Key_Return); }, "AB" + code, {"ENTER"}},
+        // Too short for a code, however quick.
+        {[&] { user.scan("12345"); }, "AB12345", {"ENTER"}},
+        // Two keys of a quick person: the second comes through at the next key, or after a pause.
+        {[&] { user.type("12", 20ms), user.type("3"); }, "AB123", {}},
+        {[&] { user.type("12", 20ms), user.wait(40ms); }, "AB12", {}},
+    };
+    for (const auto& [act, note, set] : steps) {
+        user.fill("Nota", "AB");
+        act();
+        EXPECT_EQ(user.reads("Nota"), note);
+        EXPECT_EQ(std::exchange(log, {}), set) << qPrintable(note);
+    }
+}
+
 } // namespace
 } // namespace tarvelo

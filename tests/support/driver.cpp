@@ -1,7 +1,9 @@
 #include "support/driver.h"
 
 #include "core/failure.h"
+#include "ui/application.h"
 #include "ui/grid.h"
+#include "ui/press_guard.h"
 
 #include <QCalendarWidget>
 #include <QMenuBar>
@@ -47,6 +49,8 @@ Driver::Driver()
     qApp->installEventFilter(this);
     connect(&m_idle, &QTimer::timeout, this, &Driver::tick);
     m_idle.start(0);
+    if (PressGuard* guard = Application::pressGuard())
+        guard->setClock([this] { return m_now; });
 }
 
 Driver::~Driver()
@@ -61,6 +65,8 @@ Driver::~Driver()
     m_fiber.resume();
     if (!m_fiber.isFinished())
         qFatal("The program did not leave its event loop");
+    if (PressGuard* guard = Application::pressGuard())
+        guard->setClock(PressGuard::steadyClock());
 }
 
 void Driver::open(std::function<void()> code)
@@ -98,6 +104,18 @@ void Driver::doubleClick(const QString& name)
 {
     QWidget* widget = usableControl(name);
     click(widget, widget->rect().center(), 2);
+}
+
+void Driver::tap(const QString& name)
+{
+    static QPointingDevice* const finger = QTest::createTouchDevice();
+    QWidget* widget = usableControl(name);
+    QWindow* target = widget->window()->windowHandle();
+    const QPoint place = widget->mapTo(widget->window(), widget->rect().center());
+    run([=] {
+        QTest::touchEvent(target, finger).press(0, place, target);
+        QTest::touchEvent(target, finger).release(0, place, target);
+    });
 }
 
 void Driver::click(QWidget* widget, QPoint position, int times)
@@ -227,18 +245,22 @@ void Driver::wait(Timeout time)
 {
     if (!window())
         fail("no screen is open");
-    QList<QPointer<QTimer>> due;
+    const Timeout start = m_now;
+    std::vector<std::pair<qint64, QPointer<QTimer>>> due;
     for (QTimer* timer : window()->findChildren<QTimer*>()) {
         const QVariant frozen = timer->property(TimeLeft);
         if (!timer->isSingleShot() || !(frozen.isValid() || timer->isActive()))
             continue;
-        const qint64 left = (frozen.isValid() ? frozen.toLongLong() : timer->interval()) - time.count();
+        const qint64 total = frozen.isValid() ? frozen.toLongLong() : timer->interval();
+        const qint64 left = total - time.count();
         if (left <= 0)
-            due << timer;
+            due.emplace_back(total, timer);
         if (frozen.isValid())
             timer->setProperty(TimeLeft, left > 0 ? QVariant(left) : QVariant());
     }
-    for (const QPointer<QTimer>& timer : due) {
+    std::ranges::stable_sort(due, {}, &std::pair<qint64, QPointer<QTimer>>::first);
+    for (const auto& [moment, timer] : due) {
+        m_now = start + Timeout(moment);
         run([timer] {
             if (timer) {
                 timer->stop();
@@ -246,6 +268,7 @@ void Driver::wait(Timeout time)
             }
         });
     }
+    m_now = start + time;
 }
 
 Message Driver::acknowledge()

@@ -33,6 +33,8 @@ public:
     /// Clicks a button, a check box or a box.
     void press(const QString& name);
     void doubleClick(const QString& name);
+    /// Touches a control with one finger, as on the till's screen.
+    void tap(const QString& name);
     /// Clicks at a place of a widget, for what has no name.
     void click(QWidget* widget, QPoint position, int times = 1);
     /// Types wherever the focus is.
@@ -55,7 +57,8 @@ public:
     void menu(const QStringList& path);
     /// Activates another open screen, as a click on it does.
     void turnTo(const QString& screen);
-    /// Lets that much time pass for the active screen's single-shot timers.
+    /// Lets that much time pass for the active screen's single-shot timers, each firing at its moment.
+    /// This is the only time that passes: the program's PressGuard reads it too.
     void wait(Timeout time);
 
     /// Presses the only button of the message on show, and returns the message.
@@ -104,6 +107,7 @@ private:
     /// The loop level of the action that has begun and not ended; 0 for none.
     int m_actionLevel = 0;
     std::exception_ptr m_escaped;
+    Timeout m_now{};
 };
 
 } // namespace tarvelo

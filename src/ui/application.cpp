@@ -16,7 +16,8 @@ public:
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_pressGuard(new PressGuard(this))
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv), m_pressGuard(new PressGuard(this))
 {
     installEventFilter(m_pressGuard);
     setApplicationName("Tarvelo");

@@ -31,6 +31,7 @@ void PressGuard::setClock(Clock clock)
     m_clock = std::move(clock);
     m_quietUntil = std::chrono::milliseconds::min();
     m_droppedKeys.clear();
+    m_overridden.reset();
     m_droppedButtons = {};
     m_touchDropped = false;
 }
@@ -72,7 +73,24 @@ bool PressGuard::filterKey(QEvent* event)
 {
     const auto* key = static_cast<QKeyEvent*>(event);
     const int code = key->key();
-    if (event->type() == QEvent::KeyRelease) {
+    // A key goes down once; while it is held, the system repeats it. A fresh press of a key that was
+    // dropped means that its release went elsewhere.
+    const bool repeated = key->isAutoRepeat() && m_droppedKeys.contains(code);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (!isQuiet() && !repeated)
+            return false;
+        m_overridden = code;
+        return drop(event);
+    case QEvent::KeyPress:
+        if (std::exchange(m_overridden, std::nullopt) == code || isQuiet() || repeated) {
+            m_droppedKeys.insert(code);
+            return drop(event);
+        }
+        m_droppedKeys.remove(code);
+        m_heldKeys.insert(code);
+        return false;
+    default: {
         const bool dropped = m_droppedKeys.contains(code);
         if (!key->isAutoRepeat()) {
             m_droppedKeys.remove(code);
@@ -80,13 +98,7 @@ bool PressGuard::filterKey(QEvent* event)
         }
         return dropped && drop(event);
     }
-    if (m_droppedKeys.contains(code) || isQuiet()) {
-        m_droppedKeys.insert(code);
-        return drop(event);
     }
-    if (event->type() == QEvent::KeyPress)
-        m_heldKeys.insert(code);
-    return false;
 }
 
 bool PressGuard::filterMouse(QEvent* event)
@@ -96,10 +108,13 @@ bool PressGuard::filterMouse(QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (m_droppedButtons.testFlag(button) || isQuiet()) {
+        // The second press of a double click brings both events.
+        if (isQuiet()
+            || (event->type() == QEvent::MouseButtonDblClick && m_droppedButtons.testFlag(button))) {
             m_droppedButtons.setFlag(button);
             return drop(event);
         }
+        m_droppedButtons.setFlag(button, false);
         m_heldButtons.setFlag(button);
         return false;
     case QEvent::MouseButtonRelease: {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace tarvelo {
 
@@ -48,6 +49,8 @@ private:
     bool m_touching = false;
     /// What went down unseen, or was down when a message closed: the rest of it is dropped too.
     QSet<int> m_droppedKeys;
+    /// The key whose shortcut was held back, and whose press follows.
+    std::optional<int> m_overridden;
     Qt::MouseButtons m_droppedButtons;
     bool m_touchDropped = false;
 };

@@ -2,6 +2,7 @@
 #include "installer/installer.h"
 #include "programas/program.h"
 #include "support/fixtures.h"
+#include "ui/press_guard.h"
 
 namespace tarvelo {
 namespace {
@@ -151,7 +152,7 @@ TEST_F(Program, FirstRunWalksANewShopThroughItsNineSteps)
     };
     for (const auto& [message, screen] : steps) {
         EXPECT_EQ(user.message(), information(message, 4000ms));
-        user.wait(4000ms);
+        user.wait(4000ms + PressGuard::Moment);
         if (screen == "frmnum" || screen == "frmtal")
             user.acknowledge();
         ASSERT_EQ(user.screen(), screen);

@@ -455,8 +455,11 @@ void Driver::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers mod
     run([=, target = window()->windowHandle()] {
         const QPointer<QWindow> alive = target;
         QTest::simulateEvent(target, true, key, modifiers, text, false);
-        if (alive)
-            QTest::simulateEvent(target, false, key, modifiers, text, false);
+        // As from a keyboard, the release goes to whatever has the focus by then.
+        const QPointer<QWindow> focus =
+            QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : alive.data();
+        if (focus)
+            QTest::simulateEvent(focus, false, key, modifiers, text, false);
     });
 }
 

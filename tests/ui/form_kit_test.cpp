@@ -186,7 +186,8 @@ TEST_F(FormKit, AnsweredMessagePassesNothingOn)
 {
     QStringList reached;
     const auto watch = [&](QObject* watched, QEvent* event) {
-        const bool release = event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease;
+        const bool release =
+            event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease;
         if (release && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &form)
             reached << watched->objectName() + static_cast<QWidget*>(watched)->accessibleName();
         return false;

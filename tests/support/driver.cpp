@@ -6,6 +6,7 @@
 #include "ui/press_guard.h"
 
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QTest>
 #include <QThread>
@@ -391,6 +392,12 @@ Grid* Driver::grid(const QString& name) const
     if (grids.size() != 1)
         fail(QString("%1 lists match \"%2\"").arg(grids.size()).arg(name));
     return grids.first();
+}
+
+int Driver::rowsShown(const QString& name) const
+{
+    Grid* list = grid(name);
+    return list->viewport()->height() / list->verticalHeader()->defaultSectionSize();
 }
 
 QWidget* Driver::control(const QString& name) const

@@ -87,6 +87,8 @@ public:
     /// Each row as its cells joined by " | ".
     QStringList rows(const QString& grid = {}) const;
     Grid* grid(const QString& name = {}) const;
+    /// How many whole rows the list has room for.
+    int rowsShown(const QString& grid = {}) const;
     QWidget* control(const QString& name) const;
 
 private:

@@ -37,6 +37,21 @@ protected:
     Store store;
 };
 
+/// Notes where each button of the active screen stands when it is first seen, and fails when one that is
+/// on show stands anywhere else later.
+class PlaceKeeper {
+public:
+    explicit PlaceKeeper(const Driver& user) : m_user(user) {}
+
+    /// `step` names what the user has just done.
+    void check(const QString& step);
+
+private:
+    const Driver& m_user;
+    /// A button that is gone may leave its address to a new one.
+    std::vector<std::pair<QPointer<QWidget>, QRect>> m_places;
+};
+
 /// The same with ADMIN logged in and a user at the keyboard. For flows on the real screens.
 class ScreenTest : public StoreTest {
 protected:

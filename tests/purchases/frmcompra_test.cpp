@@ -123,6 +123,45 @@ TEST_F(PurchaseScreen, AnOrderOfScannedSearchedAndFreeLinesIsReceivedLineByLineA
     EXPECT_FALSE(user.sees(" %"));
 }
 
+TEST_F(PurchaseScreen, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
+{
+    user.open([this] { maintainPurchases(context, nullptr); });
+    user.open([this] { user.window()->resize(theme::SmallestWindow); });
+    ASSERT_EQ(user.window()->size(), theme::SmallestWindow);
+    PlaceKeeper places(user);
+    const std::pair<QString, std::function<void()>> steps[] = {
+        {"the empty screen", [] {}},
+        {"a new purchase", [this] { user.press("NUEVO"); }},
+        {"a supplier", [this] { chooseSupplier(); }},
+        {"a scan", [this] { user.scan(barcode(boots, "38")); }},
+        {"INVENTARIO", [this] { user.press("INVENTARIO"); }},
+        {"CALZADO", [this] { user.type("c"); }},
+        {"DESCRIPCION", [this] { user.type("d"); }},
+        {"a search",
+         [this] {
+             user.type("bo");
+             EXPECT_TRUE(user.isShown("DATO A BUSCAR :"));
+         }},
+        {"its row", [this] { user.clickRow("BOTA"); }},
+        {"a size", [this] { user.choose("NUMERO :", "39"); }},
+        {"the line editor", [this] { editLine(1); }},
+        {"a line edited",
+         [this] {
+             user.fill("Coste", "8");
+             user.press("ACEPTAR");
+         }},
+        {"saved", [this] { user.type("g"); }},
+    };
+    for (const auto& [step, act] : steps) {
+        act();
+        places.check(step);
+        if (user.isShown("Líneas")) {
+            EXPECT_GE(user.rowsShown("Líneas"), 8) << step.toStdString();
+        }
+    }
+    EXPECT_THAT(user.rows("Líneas"), ElementsAre(HasText("BOTA | 38"), HasText("BOTA | 39")));
+}
+
 TEST_F(PurchaseScreen, SavingNeedsASupplierABaseAndAPaymentForm)
 {
     store.execute("UPDATE PROVEEDOR SET COD_PAG = 0");

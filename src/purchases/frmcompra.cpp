@@ -72,6 +72,8 @@ private:
     Button* m_inventario = button({{}, "boxes", "INVENTARIO"}, [this] { ocultart(); });
     Button* m_pagos = button({{}, "cash-coin", "PAGOS"}, [this] { openPayments(); });
     QWidget* m_tools = nullptr;
+    /// The invoice and the totals, or the editor of a line.
+    QWidget* m_side = nullptr;
     QWidget* m_pickingHint = nullptr;
 };
 
@@ -98,7 +100,8 @@ void FrmCompra::layOut()
     m_tools = group(hbox({m_inventario, m_lines->buttons(), m_pagos}));
     QLayout* work = vbox({hbox({grow(m_commandBox), m_tools}), grow(m_lines), grow(m_payments), m_picking,
                           grow(m_pickingHint)});
-    arrange(m_form->top(), work, group(vbox({grow(m_form->side()), grow(m_lines->editor())})));
+    m_side = group(vbox({grow(m_form->side()), grow(m_lines->editor())}));
+    arrange(m_form->top(), work, m_side);
     m_modificar->setMain(m_only.has_value());
 }
 
@@ -193,10 +196,10 @@ void FrmCompra::limpiar()
 void FrmCompra::refresh()
 {
     const bool adding = m_panel == Panel::AddProducts;
-    for (QWidget* part : {m_form->top(), m_tools, m_bottomRow})
+    for (QWidget* part : {m_form->top(), m_side, m_tools, m_bottomRow})
         part->setVisible(!adding);
     // A line's editor takes the place of the invoice and the totals.
-    m_form->side()->setVisible(!adding && m_lines->editor()->isHidden());
+    m_form->side()->setVisible(m_lines->editor()->isHidden());
     m_lines->setVisible(m_panel == Panel::Lines);
     m_payments->setVisible(m_panel == Panel::Payments);
     m_picking->setVisible(adding);

@@ -140,7 +140,8 @@ TEST_F(PurchaseScreen, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
         {"a search",
          [this] {
              user.type("bo");
-             EXPECT_TRUE(user.isShown("DATO A BUSCAR :"));
+             // Only here does the search have the whole width.
+             EXPECT_GT(user.grid("Productos")->width(), theme::SmallestWindow.width() * 9 / 10);
          }},
         {"its row", [this] { user.clickRow("BOTA"); }},
         {"a size", [this] { user.choose("NUMERO :", "39"); }},

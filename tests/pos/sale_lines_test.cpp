@@ -162,7 +162,7 @@ TEST_F(SaleLines, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
     user.open([this] { user.window()->resize(theme::SmallestWindow); });
     ASSERT_EQ(user.window()->size(), theme::SmallestWindow);
     PlaceKeeper places(user);
-    const std::pair<QString, std::function<void()>> steps[] = {
+    const Step steps[] = {
         {"a new sale", [] {}},
         {"a scan", [this] { scanBoots(); }},
         {"CALZADO", [this] { user.press("CALZADO"); }},
@@ -186,13 +186,7 @@ TEST_F(SaleLines, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
         {"collected", [this] { pay(); }},
         {"the sale found again", [this] { find(1); }},
     };
-    for (const auto& [step, act] : steps) {
-        act();
-        places.check(step);
-        if (!user.isShown(SearchBox) && !user.isShown("ANA")) {
-            EXPECT_GE(user.rowsShown("Líneas"), 8) << step.toStdString();
-        }
-    }
+    places.walk(steps, "Líneas", [this] { return !user.isShown(SearchBox) && !user.isShown("ANA"); });
     EXPECT_THAT(user.rows("Líneas"),
                 ElementsAre(HasText("-79,95 €"), HasText("CINTURON"), HasText("VARIOS"), HasText("VALE")));
 }

@@ -129,7 +129,7 @@ TEST_F(PurchaseScreen, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
     user.open([this] { user.window()->resize(theme::SmallestWindow); });
     ASSERT_EQ(user.window()->size(), theme::SmallestWindow);
     PlaceKeeper places(user);
-    const std::pair<QString, std::function<void()>> steps[] = {
+    const Step steps[] = {
         {"the empty screen", [] {}},
         {"a new purchase", [this] { user.press("NUEVO"); }},
         {"a supplier", [this] { chooseSupplier(); }},
@@ -153,13 +153,7 @@ TEST_F(PurchaseScreen, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
          }},
         {"saved", [this] { user.type("g"); }},
     };
-    for (const auto& [step, act] : steps) {
-        act();
-        places.check(step);
-        if (user.isShown("Líneas")) {
-            EXPECT_GE(user.rowsShown("Líneas"), 8) << step.toStdString();
-        }
-    }
+    places.walk(steps, "Líneas", [this] { return user.isShown("Líneas"); });
     EXPECT_THAT(user.rows("Líneas"), ElementsAre(HasText("BOTA | 38"), HasText("BOTA | 39")));
 }
 

@@ -108,6 +108,18 @@ void PlaceKeeper::check(const QString& step)
     }
 }
 
+void PlaceKeeper::walk(std::span<const Step> steps, const QString& lines, const std::function<bool()>& alone)
+{
+    constexpr int LeastRows = 8;
+    for (const auto& [step, act] : steps) {
+        act();
+        check(step);
+        if (alone()) {
+            EXPECT_GE(m_user.rowsShown(lines), LeastRows) << step.toStdString();
+        }
+    }
+}
+
 ScreenTest::ScreenTest()
 {
     context.login = logIn(store, "ADMIN", "ADMIN").value();

@@ -6,6 +6,8 @@
 #include "support/matchers.h"
 #include "ui/context.h"
 
+#include <span>
+
 namespace tarvelo {
 
 /// A new installation in a temporary folder, with its store open. For rules and queries.
@@ -37,6 +39,9 @@ protected:
     Store store;
 };
 
+/// What the user does, named for the failures that follow it.
+using Step = std::pair<QString, std::function<void()>>;
+
 /// Notes where each button of the active screen stands when it is first seen, and fails when one that is
 /// on show stands anywhere else later.
 class PlaceKeeper {
@@ -45,6 +50,9 @@ public:
 
     /// `step` names what the user has just done.
     void check(const QString& step);
+    /// Takes the steps in turn. After each it checks the places and, while `alone()` says that nothing
+    /// shares the room of the list `lines`, that the list has room for eight rows.
+    void walk(std::span<const Step> steps, const QString& lines, const std::function<bool()>& alone);
 
 private:
     const Driver& m_user;

@@ -86,7 +86,7 @@ TEST_F(Transfers, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
     user.open([this] { user.window()->resize(theme::SmallestWindow); });
     ASSERT_EQ(user.window()->size(), theme::SmallestWindow);
     PlaceKeeper places(user);
-    const std::pair<QString, std::function<void()>> steps[] = {
+    const Step steps[] = {
         {"the empty screen", [] {}},
         {"a new transfer", [this] { start(1); }},
         {"INVENTARIO", [this] { user.type("I"); }},
@@ -110,13 +110,7 @@ TEST_F(Transfers, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
         {"the lines closed", [this] { user.type("V"); }},
         {"saved", [this] { user.type("G"); }},
     };
-    for (const auto& [step, act] : steps) {
-        act();
-        places.check(step);
-        if (!user.isShown("DATO A BUSCAR :")) {
-            EXPECT_GE(user.rowsShown(), 8) << step.toStdString();
-        }
-    }
+    places.walk(steps, {}, [this] { return !user.isShown("DATO A BUSCAR :"); });
     EXPECT_THAT(user.rows(), ElementsAre(HasText("39 | BOTIN | 1"), HasText("CINTO"), HasText("VARIOS")));
 }
 

@@ -159,8 +159,7 @@ TEST_F(SaleLines, PickedLineIsScrolledIntoView)
 TEST_F(SaleLines, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
 {
     addEmployee("ANA");
-    user.open([this] { user.window()->resize(theme::SmallestWindow); });
-    ASSERT_EQ(user.window()->size(), theme::SmallestWindow);
+    user.resize(theme::SmallestWindow);
     PlaceKeeper places(user);
     const Step steps[] = {
         {"a new sale", [] {}},

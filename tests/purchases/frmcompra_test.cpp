@@ -126,8 +126,7 @@ TEST_F(PurchaseScreen, AnOrderOfScannedSearchedAndFreeLinesIsReceivedLineByLineA
 TEST_F(PurchaseScreen, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
 {
     user.open([this] { maintainPurchases(context, nullptr); });
-    user.open([this] { user.window()->resize(theme::SmallestWindow); });
-    ASSERT_EQ(user.window()->size(), theme::SmallestWindow);
+    user.resize(theme::SmallestWindow);
     PlaceKeeper places(user);
     const Step steps[] = {
         {"the empty screen", [] {}},

@@ -242,6 +242,14 @@ void Driver::turnTo(const QString& name)
         fail(name + " is blocked");
 }
 
+void Driver::resize(QSize size)
+{
+    QWidget* screen = usableWindow();
+    run([=] { screen->resize(size); });
+    if (screen->size() != size)
+        fail(QString("it keeps %1 x %2 pixels").arg(screen->width()).arg(screen->height()));
+}
+
 void Driver::wait(Timeout time)
 {
     if (!window())

@@ -57,6 +57,8 @@ public:
     void menu(const QStringList& path);
     /// Activates another open screen, as a click on it does.
     void turnTo(const QString& screen);
+    /// Gives the active screen that size, as the window system does.
+    void resize(QSize size);
     /// Lets that much time pass for the active screen's single-shot timers, each firing at its moment.
     /// This is the only time that passes: the program's PressGuard reads it too.
     void wait(Timeout time);

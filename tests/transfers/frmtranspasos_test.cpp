@@ -83,8 +83,7 @@ TEST_F(Transfers, ScannedSearchedAndFreeLinesAreSavedPostedAndPrinted)
 
 TEST_F(Transfers, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
 {
-    user.open([this] { user.window()->resize(theme::SmallestWindow); });
-    ASSERT_EQ(user.window()->size(), theme::SmallestWindow);
+    user.resize(theme::SmallestWindow);
     PlaceKeeper places(user);
     const Step steps[] = {
         {"the empty screen", [] {}},

@@ -85,6 +85,8 @@ bool PressGuard::filterKey(QEvent* event)
     case QEvent::KeyPress:
         if (std::exchange(m_overridden, std::nullopt) == code || isQuiet() || repeated) {
             m_droppedKeys.insert(code);
+            if (!repeated)
+                m_quietUntil = std::max(m_quietUntil, m_clock() + BurstGap);
             return drop(event);
         }
         m_droppedKeys.remove(code);

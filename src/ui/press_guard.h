@@ -19,6 +19,9 @@ namespace tarvelo {
 class PressGuard : public QObject {
 public:
     static constexpr std::chrono::milliseconds Moment{500};
+    /// A key that follows a dropped one this closely belongs to the same burst, as the characters of a
+    /// scanned code do, and is dropped too: half a code must not reach the screen.
+    static constexpr std::chrono::milliseconds BurstGap{60};
     /// A steady time, in milliseconds from any start.
     using Clock = std::function<std::chrono::milliseconds()>;
 

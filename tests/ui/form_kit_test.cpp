@@ -160,10 +160,10 @@ TEST_F(FormKit, PressJustAfterAMessageClosedItselfIsSwallowed)
         form.log.clear();
         closeByItself();
         press();
-        user.wait(PressGuard::Moment - 1ms);
+        user.wait(PressGuard::Moment - PressGuard::BurstGap);
         press();
         EXPECT_THAT(form.log, IsEmpty());
-        user.wait(1ms);
+        user.wait(PressGuard::BurstGap);
         press();
         EXPECT_THAT(form.log, ElementsAre("first"));
     }
@@ -172,6 +172,19 @@ TEST_F(FormKit, PressJustAfterAMessageClosedItselfIsSwallowed)
     closeByItself();
     user.type("ab");
     user.wait(PressGuard::Moment);
+    user.type("c");
+    EXPECT_EQ(user.reads("Nombre"), "C");
+
+    // A scanner's code that begins within the moment is dropped whole.
+    user.fill("Nombre", "");
+    closeByItself();
+    user.wait(PressGuard::Moment - 10ms);
+    for (const QString digit : {"1", "2", "3"}) {
+        user.type(digit);
+        user.wait(PressGuard::BurstGap - 1ms);
+    }
+    EXPECT_EQ(user.reads("Nombre"), "");
+    user.wait(1ms);
     user.type("c");
     EXPECT_EQ(user.reads("Nombre"), "C");
 

@@ -14,7 +14,8 @@ DocumentScreen::DocumentScreen(QWidget* parent, const QString& name, const QStri
 void DocumentScreen::arrange(QWidget* top, QLayout* work, QWidget* side,
                              const std::vector<QWidget*>& ownButtons)
 {
-    std::vector<QWidget*> buttons{m_nuevo, m_buscar, m_modificar, m_eliminar};
+    // BUSCAR is away while a document is edited; the others keep their places.
+    std::vector<QWidget*> buttons{m_nuevo, keepPlace(m_buscar), m_modificar, m_eliminar};
     buttons.insert(buttons.end(), ownButtons.begin(), ownButtons.end());
     buttons.insert(buttons.end(), {m_imprimir, m_guardar, m_cancelar, m_volver});
     m_bottomRow = group(evenRow(buttons));

@@ -59,8 +59,11 @@ Button* PickingPanel::button(const Face& face, std::function<void()> action)
 
 void PickingPanel::layOut()
 {
-    m_buttons =
-        evenRow({m_kindButtons[0], m_kindButtons[1], m_kindButtons[2], m_nuevo, m_fisico, m_descripcion});
+    const std::vector<QWidget*> row{m_kindButtons[0], m_kindButtons[1], m_kindButtons[2],
+                                    m_nuevo,          m_fisico,         m_descripcion};
+    // Each keeps its place while another comes or goes.
+    std::ranges::for_each(row, keepPlace);
+    m_buttons = evenRow(row);
     QHBoxLayout* boxes = hbox({grow(m_searchField, 5), m_sizeField}, 12);
     if (m_host == Host::Sale)
         boxes->insertWidget(0, m_commandBox, 3);

@@ -14,7 +14,8 @@ class SizeList;
 /// and search-mode buttons and, while searching, the search box, size list, filters and results.
 ///
 /// The panel checks sizes and stock and speaks to the user; the screen keeps the lines. Give the panel a
-/// stretch only while isSearching().
+/// stretch only while isSearching(): SearchStretch to the lines' one shares the room evenly between the
+/// results and the lines.
 class PickingPanel : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,8 @@ public:
     /// A sale's panel is always on show, and lays the command box out under its buttons. The other
     /// screens place the box themselves.
     PickingPanel(Screen& screen, Store& store, Host host, CommandBox* commandBox);
+
+    static constexpr int SearchStretch = 2;
 
     /// Puts a button of the screen's own at the end of the row.
     void addButton(QWidget* button);

@@ -11,7 +11,6 @@ namespace tarvelo {
 namespace {
 
 constexpr int RightColumnWidth = 304;
-constexpr int SearchShare = 3;
 
 } // namespace
 
@@ -46,14 +45,19 @@ Button* FrmVenta::action(const Face& face, void (FrmVenta::*act)())
     });
 }
 
+/// Nothing that stays on show moves when the state changes: the search opens between the command box and
+/// the lines, which give it their room while it lasts, and the buttons keep their places. The
+/// observations take what the lines and the buttons leave.
 void FrmVenta::layOut()
 {
     for (QWidget* item : std::initializer_list<QWidget*>{m_number, m_date, m_time, m_name, m_empleado})
         addToHeader(item);
-    QWidget* rightColumn = group(vbox({m_totals, grow(field("Observaciones de la Venta :", m_observations)),
-                                       m_vale, m_devolver, m_cobrar}));
-    rightColumn->setMinimumWidth(RightColumnWidth);
-    setBody(vbox({grow(hbox({grow(m_leftColumn, 5), grow(rightColumn, 2)}, theme::Margin)),
+    // VALE goes once the sale has a line, and DEVOLVER is only for a collected sale: one place serves both.
+    QWidget* rightColumn =
+        group(vbox({m_totals, grow(field("Observaciones de la Venta :", m_observations)), m_lines->buttons(),
+                    hbox({grow(onePlace({m_vale, m_devolver})), grow(m_cobrar)})}));
+    rightColumn->setFixedWidth(RightColumnWidth);
+    setBody(vbox({grow(hbox({grow(m_leftColumn), rightColumn}, theme::Margin)),
                   evenRow({m_nuevaVenta, m_buscar, m_descuento, m_ticket, m_cajon, m_eliminar, m_volver})},
                  theme::Margin));
     m_commandBox->catchScans();
@@ -180,11 +184,12 @@ void FrmVenta::refresh()
 
     const bool searching = m_picking->isSearching();
     const bool choosing = m_choosingSalesperson && !searching;
+    // The salespeople stand over the lines, or in their place when there are many.
     m_salespeople->setVisible(choosing);
-    m_lines->refresh(searching);
     m_lines->setVisible(!choosing || !m_salespeople->isCrowded());
+    m_lines->refresh();
     m_leftColumn->setStretchFactor(m_salespeople, m_salespeople->isCrowded() ? 1 : 0);
-    m_leftColumn->setStretchFactor(m_picking, searching ? SearchShare : 0);
+    m_leftColumn->setStretchFactor(m_picking, searching ? PickingPanel::SearchStretch : 0);
 
     for (QWidget* entry : std::initializer_list<QWidget*>{m_observations, m_empleado, m_commandBox})
         entry->setEnabled(m_till.takesEntries());

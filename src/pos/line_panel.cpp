@@ -9,6 +9,7 @@ namespace {
 
 const Face Eliminar{"ELIMIN&AR", "trash"};
 const Face Recuperar{"&RECUPERAR", "arrow-counterclockwise"};
+constexpr int ScrollerHeight = 3 * theme::TouchSize + theme::Gap;
 
 } // namespace
 
@@ -34,7 +35,10 @@ LinePanel::LinePanel(Screen& screen, Context& context, Till& till)
         m_till.deselect();
         Q_EMIT scrolled();
     });
-    setLayout(vbox({grow(hbox({grow(m_grid), scroller})), m_buttons}));
+    // At the foot of the list, which keeps its place while the search above the list comes and goes.
+    scroller->setFixedHeight(ScrollerHeight);
+    setLayout(hbox({grow(m_grid), vbox({spacer(), scroller})}));
+    m_buttons->setObjectName("lineButtons");
 }
 
 Button* LinePanel::button(const Face& face, std::function<void()> action)
@@ -53,14 +57,13 @@ std::vector<Command> LinePanel::commands() const
             whenEnabled('L', m_devolver)};
 }
 
-void LinePanel::refresh(bool searching)
+void LinePanel::refresh()
 {
     if (m_grid->rows() != m_till.sale().lines)
         m_grid->setRows(m_till.sale().lines);
     if (m_grid->selectedIndex() != m_till.selectedIndex())
         m_grid->select(m_till.selectedIndex());
 
-    m_buttons->setVisible(!searching || m_till.selected());
     const Till::LineOffer& offer = m_till.lineOffer();
     m_devolver->setEnabled(offer.devolver);
     m_eliminar->setEnabled(offer.eliminar);

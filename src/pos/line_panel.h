@@ -8,7 +8,8 @@
 
 namespace tarvelo {
 
-/// The lines of the sale on display, and the four buttons that act on the selected one.
+/// The lines of the sale on display, and the four buttons that act on the selected one. The screen lays
+/// the buttons out.
 class LinePanel : public QWidget {
     Q_OBJECT
 
@@ -18,8 +19,10 @@ public:
     /// The letters of the four buttons.
     std::vector<Command> commands() const;
 
-    /// During an article search the buttons give up their room, unless a line is selected.
-    void refresh(bool searching);
+    /// The four buttons, two by two.
+    QWidget* buttons() const { return m_buttons; }
+
+    void refresh();
     void scrollTo(int index);
     /// Selects the line before or after the selected one; with none selected, the last or the first.
     void moveSelection(int step);
@@ -44,7 +47,7 @@ private:
     Button* m_eliminar;
     Button* m_descuento;
     Button* m_modificar;
-    QWidget* m_buttons = group(evenRow({m_devolver, m_eliminar, m_descuento, m_modificar}));
+    QWidget* m_buttons = group(evenGrid({m_devolver, m_eliminar, m_descuento, m_modificar}, 2));
 };
 
 } // namespace tarvelo

@@ -67,7 +67,7 @@ private:
     PickingPanel* m_picking = new PickingPanel(*this, m_context.store, Host::Sale, m_commandBox);
     SalespersonPanel* m_salespeople = new SalespersonPanel;
     LinePanel* m_lines = new LinePanel(*this, m_context, m_till);
-    QVBoxLayout* m_leftColumn = vbox({m_salespeople, m_picking, grow(m_lines)});
+    QVBoxLayout* m_leftColumn = vbox({m_picking, m_salespeople, grow(m_lines)});
     TotalsCard* m_totals = new TotalsCard;
     NotesBox* m_observations = new NotesBox;
 

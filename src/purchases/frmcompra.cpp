@@ -72,6 +72,8 @@ private:
     Button* m_inventario = button({{}, "boxes", "INVENTARIO"}, [this] { ocultart(); });
     Button* m_pagos = button({{}, "cash-coin", "PAGOS"}, [this] { openPayments(); });
     QWidget* m_tools = nullptr;
+    /// The invoice and the totals, or the editor of a line.
+    QWidget* m_side = nullptr;
     QWidget* m_pickingHint = nullptr;
 };
 
@@ -98,7 +100,8 @@ void FrmCompra::layOut()
     m_tools = group(hbox({m_inventario, m_lines->buttons(), m_pagos}));
     QLayout* work = vbox({hbox({grow(m_commandBox), m_tools}), grow(m_lines), grow(m_payments), m_picking,
                           grow(m_pickingHint)});
-    arrange(m_form->top(), work, m_form->side());
+    m_side = group(vbox({grow(m_form->side()), grow(m_lines->editor())}));
+    arrange(m_form->top(), work, m_side);
     m_modificar->setMain(m_only.has_value());
 }
 
@@ -140,10 +143,10 @@ void FrmCompra::setCommands()
         return Command{letter, [button] { return button->isEnabled(); }, press};
     };
     const auto cancelShown = [this] {
-        return m_lines->editor().isVisible() ? m_lines->editor().cancelar() : m_cancelar;
+        return m_lines->editor()->isVisible() ? m_lines->editor()->cancelar() : m_cancelar;
     };
     m_commandBox->setCommands({
-        whenShown('A', m_lines->editor().aceptar()),
+        whenShown('A', m_lines->editor()->aceptar()),
         whenShown('N', m_picking->nuevoButton()),
         whenAvailable('N', m_payments->nuevo()),
         onDocument('G', m_guardar),
@@ -193,8 +196,10 @@ void FrmCompra::limpiar()
 void FrmCompra::refresh()
 {
     const bool adding = m_panel == Panel::AddProducts;
-    for (QWidget* part : {m_form->top(), m_form->side(), m_tools, m_bottomRow})
+    for (QWidget* part : {m_form->top(), m_side, m_tools, m_bottomRow})
         part->setVisible(!adding);
+    // A line's editor takes the place of the invoice and the totals.
+    m_form->side()->setVisible(m_lines->editor()->isHidden());
     m_lines->setVisible(m_panel == Panel::Lines);
     m_payments->setVisible(m_panel == Panel::Payments);
     m_picking->setVisible(adding);
@@ -225,7 +230,7 @@ void FrmCompra::refresh()
 Button* FrmCompra::wayBack() const
 {
     switch (m_panel) {
-    case Panel::Lines: return m_lines->editor().isHidden() ? m_volver : m_lines->editor().cancelar();
+    case Panel::Lines: return m_lines->editor()->isHidden() ? m_volver : m_lines->editor()->cancelar();
     case Panel::Payments: return m_payments->volver();
     case Panel::AddProducts: return m_leavePicking;
     }

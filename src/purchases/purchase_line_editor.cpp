@@ -12,13 +12,15 @@ PurchaseLineEditor::PurchaseLineEditor()
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
     }
-    QHBoxLayout* figures =
-        hbox({grow(field("Coste", m_cost), 3), field("U", m_units), field("%Dto", m_discount),
-              grow(field("Total", m_total), 3), m_aceptar, m_cancelar});
-    for (Button* button : {m_aceptar, m_cancelar})
-        figures->setAlignment(button, Qt::AlignBottom);
-    setLayout(
-        vbox({card(vbox({hbox({grow(field("Descripción", m_descrip)), field("T/N", m_size)}), figures}))}));
+    // It stands in the screen's side column, so the lines keep their room while one is edited.
+    setLayout(vbox(
+        {card(vbox({field("Descripción", m_descrip), evenRow({field("T/N", m_size), field("Coste", m_cost)}),
+                    evenRow({field("U", m_units), field("%Dto", m_discount)}), field("Total", m_total),
+                    spacer(), evenRow({m_aceptar, m_cancelar})}))}));
+    // Enter goes from box to box in this order, as the boxes read.
+    setTabOrder(m_descrip, m_cost);
+    setTabOrder(m_cost, m_units);
+    setTabOrder(m_units, m_discount);
 
     connect(m_descrip, &QLineEdit::textEdited, this, [this] { m_line.descrip = m_descrip->value(); });
     for (QLineEdit* box : std::array<QLineEdit*, 3>{m_cost, m_units, m_discount})

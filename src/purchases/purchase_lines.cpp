@@ -32,7 +32,7 @@ Table<PurchaseLine>* lineTable()
 PurchaseLines::PurchaseLines(Purchase& purchase, CommandBox* commandBox)
     : m_purchase(purchase), m_commandBox(commandBox), m_grid(lineTable())
 {
-    setLayout(vbox({grow(m_grid), m_editor}));
+    setLayout(vbox({grow(m_grid)}));
     m_editor->hide();
     connect(m_grid, &Grid::chosen, this, &PurchaseLines::gridc);
     connect(m_delete, &Button::clicked, this, &PurchaseLines::eliminar);
@@ -54,8 +54,6 @@ void PurchaseLines::refresh(bool editing)
                                : "Pulse NUEVO para empezar una compra o BUSCAR para abrir una guardada");
     m_grid->setRows(m_purchase.lines);
     if (editing && m_current) {
-        // The editor takes room from the list, which must be known before the line is scrolled into view.
-        layout()->activate();
         m_grid->select(int(*m_current));
     }
 }

@@ -16,7 +16,8 @@ public:
 
     /// The line buttons, which the screen lays out. They are off while the lines are hidden.
     QWidget* buttons() const { return m_buttons; }
-    const PurchaseLineEditor& editor() const { return *m_editor; }
+    /// The editor of the current line, which the screen lays out.
+    PurchaseLineEditor* editor() const { return m_editor; }
 
     void refresh(bool editing);
 

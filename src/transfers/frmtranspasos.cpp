@@ -120,7 +120,7 @@ void FrmTranspasos::layOut()
     QWidget* side = group(vbox({grow(m_header), grow(m_lineTools), card(vbox({m_total}))}));
 
     m_linesColumn = vbox({m_commandBox, m_picking, grow(m_lines)});
-    arrange(nullptr, m_linesColumn, side, {m_inventario, m_devolver});
+    arrange(nullptr, m_linesColumn, side, {onePlace({m_inventario, m_devolver})});
     setTabOrder(m_notes, m_commandBox);
 }
 
@@ -142,8 +142,9 @@ void FrmTranspasos::connectControls()
         lineAdded(int(m_transfer.lines.size()) - 1);
     });
     on(m_picking, &PickingPanel::searchReset, [this] { m_editor->disableButtons(); });
-    on(m_picking, &PickingPanel::searchingChanged,
-       [this](bool searching) { m_linesColumn->setStretchFactor(m_picking, searching ? 3 : 0); });
+    on(m_picking, &PickingPanel::searchingChanged, [this](bool searching) {
+        m_linesColumn->setStretchFactor(m_picking, searching ? PickingPanel::SearchStretch : 0);
+    });
 
     on(m_editor, &LineEditor::changed, [this](int index) { showLines(index); });
     on(m_editor, &LineEditor::stateChanged, [this] { m_picking->limpiarc(); });

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "ui/messages.h"
+#include "ui/press_guard.h"
 #include "ui/theme.h"
 
 namespace tarvelo {
@@ -15,8 +16,10 @@ public:
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv), m_pressGuard(new PressGuard(this))
 {
+    installEventFilter(m_pressGuard);
     setApplicationName("Tarvelo");
     setQuitOnLastWindowClosed(false);
     theme::apply();
@@ -36,6 +39,12 @@ void Application::keepPainting()
 {
     const TimerHold hold;
     processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+PressGuard* Application::pressGuard()
+{
+    auto* application = dynamic_cast<Application*>(instance());
+    return application ? application->m_pressGuard : nullptr;
 }
 
 } // namespace tarvelo

@@ -106,6 +106,7 @@ class ScanCatcher : public QObject {
 public:
     explicit ScanCatcher(CommandBox* box) : QObject(box), m_box(box), m_pause(this)
     {
+        m_pause.setObjectName(ScanPauseName);
         m_pause.setSingleShot(true);
         m_pause.setInterval(int(ScanKeyGap));
         connect(&m_pause, &QTimer::timeout, this, &ScanCatcher::paused);

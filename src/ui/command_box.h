@@ -76,6 +76,9 @@ private:
     ScanCatcher* m_catcher = nullptr;
 };
 
+/// The timer that ends a scan from a scanner that sends no Enter, by this object name.
+inline constexpr const char* ScanPauseName = "scanPause";
+
 /// A scan that arrives while the focus is inside `editor`, a line editor's panel or dialog, first presses
 /// `cancel`, so that the editor closes without writing, and is then read by the screen's command box.
 void cancelOnScan(QWidget* editor, QAbstractButton* cancel);

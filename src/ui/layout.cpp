@@ -81,6 +81,23 @@ QWidget* group(QLayout* content)
     return widget;
 }
 
+QWidget* keepPlace(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    return widget;
+}
+
+QWidget* onePlace(const std::vector<QWidget*>& widgets)
+{
+    auto* place = new QGridLayout;
+    place->setContentsMargins({});
+    for (QWidget* widget : widgets)
+        place->addWidget(keepPlace(widget), 0, 0);
+    return group(place);
+}
+
 QWidget* card(QLayout* content, const QString& title)
 {
     auto* frame = new QFrame;

@@ -36,6 +36,10 @@ QGridLayout* evenGrid(const std::vector<QWidget*>& widgets, int columns);
 
 /// A layout as a widget, so that it can be hidden or sized as one.
 QWidget* group(QLayout* content);
+/// Lets the widget keep its room while it is hidden, so that nothing beside it moves. Returns it.
+QWidget* keepPlace(QWidget* widget);
+/// Widgets that are never shown together, in one place that keeps its room while none of them shows.
+QWidget* onePlace(const std::vector<QWidget*>& widgets);
 /// A white card, with a title if one is given.
 QWidget* card(QLayout* content, const QString& title = {});
 /// A control under its caption, which also becomes its accessible name.

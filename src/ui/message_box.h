@@ -17,7 +17,8 @@ struct Message {
 };
 
 /// The box behind messages.h. For its first moment it ignores Enter, which a scanner sends right after
-/// the code that raised the message.
+/// the code that raised the message. When it closes, the PressGuard keeps what was meant for it from
+/// the screen beneath.
 class MessageBox : public Screen {
 public:
     static constexpr Timeout ScannerDelay = 300ms;
@@ -38,6 +39,7 @@ private:
 
     Message m_message;
     bool m_takesEnter = false;
+    bool m_closedByItself = false;
 };
 
 } // namespace tarvelo

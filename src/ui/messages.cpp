@@ -1,7 +1,9 @@
 #include "ui/messages.h"
 
 #include "core/failure.h"
+#include "ui/application.h"
 #include "ui/message_box.h"
+#include "ui/press_guard.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -105,8 +107,14 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
     answers[message.preset == Answer::No ? 1 : 0]->setMain()->setFocus();
 
     after(ScannerDelay, [this] { m_takesEnter = true; });
-    if (message.timeout > 0ms)
-        after(message.timeout, [this] { accept(); });
+    if (message.timeout > 0ms) {
+        after(message.timeout, [this] {
+            m_closedByItself = true;
+            accept();
+        });
+    }
+    if (PressGuard* guard = Application::pressGuard())
+        connect(this, &QDialog::finished, guard, [this, guard] { guard->messageClosed(m_closedByItself); });
 }
 
 bool MessageBox::eventFilter(QObject* watched, QEvent* event)

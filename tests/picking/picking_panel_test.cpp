@@ -2,6 +2,7 @@
 
 #include "support/fixtures.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 
 namespace tarvelo {
@@ -83,6 +84,30 @@ TEST_F(Picking, AShoeIsPickedByRowAndSizeAndAnAccessoryByRowAlone)
     user.clickRow(0);
     EXPECT_THAT(units, ElementsAre("BOTIN 38 10,00", "BOLSO - 10,00"));
     EXPECT_EQ(finished, 3);
+}
+
+TEST_F(Picking, TheSizesOpenAsRowsAFingerCanHitInTheirOrder)
+{
+    addArticle(Kind::Calzado, Gender::Senora, "BOTIN", 80_eur);
+    for (const Host host : {Host::Sale, Host::Purchase, Host::Transfer}) {
+        open(host);
+        search("CALZADO", "bo");
+        user.clickRow("BOTIN");
+        ASSERT_TRUE(isSizeListOpen());
+        const auto* list = QApplication::activePopupWidget()->findChild<QAbstractItemView*>();
+        QStringList shown;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            const QModelIndex entry = list->model()->index(row, 0);
+            shown << entry.data().toString();
+            EXPECT_GE(list->visualRect(entry).height(), theme::TouchSize)
+                << entry.data().toString().toStdString();
+        }
+        EXPECT_EQ(shown, user.entries("NUMERO :"));
+        EXPECT_THAT(shown, ElementsAre("34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44"));
+        user.key(Qt::Key_Down);
+        user.key(Qt::Key_Return);
+        EXPECT_EQ(units.last(), "BOTIN 35 10,00");
+    }
 }
 
 TEST_F(Picking, TheFirstSizeAfterTypingCountsOnlyAfterTabOrEnter)

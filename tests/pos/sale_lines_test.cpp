@@ -8,6 +8,8 @@ namespace tarvelo {
 
 using SaleLines = TillTest;
 
+const QString SearchBox = "DATO A BUSCAR :";
+
 TEST_F(SaleLines, ButtonsFollowTheSelectedLine)
 {
     EXPECT_TRUE(user.isShown("VALE"));
@@ -177,6 +179,40 @@ TEST_F(SaleLines, PickedLineIsScrolledIntoView)
     const QScrollBar* bar = user.grid()->verticalScrollBar();
     EXPECT_GT(bar->value(), 0);
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(SaleLines, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
+{
+    addEmployee("ANA");
+    user.resize(theme::SmallestWindow);
+    PlaceKeeper places(user);
+    const Step steps[] = {
+        {"a new sale", [] {}},
+        {"a scan", [this] { scanBoots(); }},
+        {"CALZADO", [this] { user.press("CALZADO"); }},
+        {"DESCRIPCION", [this] { user.press("DESCRIPCION"); }},
+        {"a search",
+         [this] {
+             user.type("bot");
+             EXPECT_TRUE(user.isShown(SearchBox));
+         }},
+        {"a row", [this] { user.clickRow("BOTIN", "Productos"); }},
+        {"a size", [this] { user.choose("NUMERO :", "39"); }},
+        {"an accessory", [this] { user.type("odcin"); }},
+        {"its row", [this] { user.clickRow("CINTURON", "Productos"); }},
+        {"a free line", [this] { user.type("n"); }},
+        {"a selected line", [this] { user.clickRow(0, "Líneas"); }},
+        {"a return", [this] { user.type("l"); }},
+        {"a line removed", [this] { user.clickRow(1, "Líneas"), user.type("a"); }},
+        {"EMPLEADO", [this] { user.press("EMPLEADO"); }},
+        {"a salesperson", [this] { user.press("ANA"); }},
+        {"a discount", [this] { discount(2, "10"); }},
+        {"collected", [this] { pay(); }},
+        {"the sale found again", [this] { find(1); }},
+    };
+    places.walk(steps, "Líneas", [this] { return !user.isShown(SearchBox) && !user.isShown("ANA"); });
+    EXPECT_THAT(user.rows("Líneas"),
+                ElementsAre(HasText("-79,95 €"), HasText("CINTURON"), HasText("VARIOS"), HasText("VALE")));
 }
 
 } // namespace tarvelo

@@ -57,7 +57,8 @@ protected:
     QString lineButtons() const
     {
         QString letters;
-        for (const Button* button : user.grid()->parent()->findChildren<Button*>()) {
+        for (const Button* button :
+             user.window()->findChild<QWidget*>("lineButtons")->findChildren<Button*>()) {
             if (button->isEnabled() && !button->hotKey().isNull())
                 letters += button->hotKey();
         }

@@ -3,6 +3,7 @@
 #include "installer/installer.h"
 #include "programas/program.h"
 #include "support/fixtures.h"
+#include "ui/press_guard.h"
 
 #include <future>
 #include <thread>
@@ -231,7 +232,7 @@ TEST_F(Program, FirstRunWalksANewShopThroughItsNineSteps)
     };
     for (const auto& [message, screen] : steps) {
         EXPECT_EQ(user.message(), information(message, 4000ms));
-        user.wait(4000ms);
+        user.wait(4000ms + PressGuard::Moment);
         if (screen == "frmnum" || screen == "frmtal")
             user.acknowledge();
         ASSERT_EQ(user.screen(), screen);

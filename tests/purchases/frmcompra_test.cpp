@@ -124,6 +124,39 @@ TEST_F(PurchaseScreen, AnOrderOfScannedSearchedAndFreeLinesIsReceivedLineByLineA
     EXPECT_FALSE(user.sees(" %"));
 }
 
+TEST_F(PurchaseScreen, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
+{
+    user.open([this] { maintainPurchases(context, nullptr); });
+    user.resize(theme::SmallestWindow);
+    PlaceKeeper places(user);
+    const Step steps[] = {
+        {"the empty screen", [] {}},
+        {"a new purchase", [this] { user.press("NUEVO"); }},
+        {"a supplier", [this] { chooseSupplier(); }},
+        {"a scan", [this] { user.scan(barcode(boots, "38")); }},
+        {"INVENTARIO", [this] { user.press("INVENTARIO"); }},
+        {"CALZADO", [this] { user.type("c"); }},
+        {"DESCRIPCION", [this] { user.type("d"); }},
+        {"a search",
+         [this] {
+             user.type("bo");
+             // Only here does the search have the whole width.
+             EXPECT_GT(user.grid("Productos")->width(), theme::SmallestWindow.width() * 9 / 10);
+         }},
+        {"its row", [this] { user.clickRow("BOTA"); }},
+        {"a size", [this] { user.choose("NUMERO :", "39"); }},
+        {"the line editor", [this] { editLine(1); }},
+        {"a line edited",
+         [this] {
+             user.fill("Coste", "8");
+             user.press("ACEPTAR");
+         }},
+        {"saved", [this] { user.type("g"); }},
+    };
+    places.walk(steps, "Líneas", [this] { return user.isShown("Líneas"); });
+    EXPECT_THAT(user.rows("Líneas"), ElementsAre(HasText("BOTA | 38"), HasText("BOTA | 39")));
+}
+
 TEST_F(PurchaseScreen, SavingNeedsASupplierABaseAndAPaymentForm)
 {
     store.execute("UPDATE PROVEEDOR SET COD_PAG = 0");

@@ -3,6 +3,7 @@
 #include "support/fake_desktop.h"
 #include "support/matchers.h"
 #include "support/private_cups.h"
+#include "ui/press_guard.h"
 
 #include <QThread>
 
@@ -67,11 +68,12 @@ protected:
                 return name.startsWith(screen) && !name.mid(screen.size()).contains('/');
             };
             // The keyboard reaches a window a moment before the program has let go of the one that closed,
-            // and keys sent in between are lost: the focus must hold before they go.
+            // and keys sent in between are lost: the focus must hold before they go. After a message that
+            // closed by itself, the program also ignores what comes within a moment.
             waitUntil(screen, [&] {
                 if (!focused())
                     return false;
-                QThread::msleep(150);
+                QThread::msleep(PressGuard::Moment.count() + 150);
                 return focused();
             });
         } catch (const Failure& failure) {

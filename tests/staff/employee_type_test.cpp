@@ -77,8 +77,7 @@ TEST_F(EmployeeTypes, StoresTheTickedRightsOnlyAtGuardar)
 TEST_F(EmployeeTypes, WholeTreeShowsInTheSmallestWindow)
 {
     user.open([this] { maintainEmployeeTypes(context, nullptr); });
-    user.open([this] { user.window()->resize(theme::SmallestWindow); });
-    ASSERT_EQ(user.window()->size(), theme::SmallestWindow);
+    user.resize(theme::SmallestWindow);
     const auto* tree = user.window()->findChild<QScrollArea*>();
     EXPECT_EQ(tree->widget()->size(), tree->size());
 }

@@ -1,9 +1,13 @@
 #include "support/driver.h"
 
 #include "core/failure.h"
+#include "ui/application.h"
+#include "ui/command_box.h"
 #include "ui/grid.h"
+#include "ui/press_guard.h"
 
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QTest>
@@ -51,6 +55,8 @@ Driver::Driver()
     qApp->installEventFilter(this);
     connect(&m_idle, &QTimer::timeout, this, &Driver::tick);
     m_idle.start(0);
+    if (PressGuard* guard = Application::pressGuard())
+        guard->setClock([this] { return m_now; });
 }
 
 Driver::~Driver()
@@ -65,6 +71,8 @@ Driver::~Driver()
     m_fiber.resume();
     if (!m_fiber.isFinished())
         qFatal("The program did not leave its event loop");
+    if (PressGuard* guard = Application::pressGuard())
+        guard->setClock(PressGuard::steadyClock());
 }
 
 void Driver::open(std::function<void()> code)
@@ -102,6 +110,18 @@ void Driver::doubleClick(const QString& name)
 {
     QWidget* widget = usableControl(name);
     click(widget, widget->rect().center(), 2);
+}
+
+void Driver::tap(const QString& name)
+{
+    static QPointingDevice* const finger = QTest::createTouchDevice();
+    QWidget* widget = usableControl(name);
+    QWindow* target = widget->window()->windowHandle();
+    const QPoint place = widget->mapTo(widget->window(), widget->rect().center());
+    run([=] {
+        QTest::touchEvent(target, finger).press(0, place, target);
+        QTest::touchEvent(target, finger).release(0, place, target);
+    });
 }
 
 void Driver::click(QWidget* widget, QPoint position, int times)
@@ -233,22 +253,34 @@ void Driver::turnTo(const QString& name)
         fail(name + " is blocked");
 }
 
+void Driver::resize(QSize size)
+{
+    QWidget* screen = usableWindow();
+    run([=] { screen->resize(size); });
+    if (screen->size() != size)
+        fail(QString("it keeps %1 x %2 pixels").arg(screen->width()).arg(screen->height()));
+}
+
 void Driver::wait(Timeout time)
 {
     if (!window())
         fail("no screen is open");
-    QList<QPointer<QTimer>> due;
+    const Timeout start = m_now;
+    std::vector<std::pair<qint64, QPointer<QTimer>>> due;
     for (QTimer* timer : window()->findChildren<QTimer*>()) {
         const QVariant frozen = timer->property(TimeLeft);
         if (!timer->isSingleShot() || !(frozen.isValid() || timer->isActive()))
             continue;
-        const qint64 left = (frozen.isValid() ? frozen.toLongLong() : timer->interval()) - time.count();
+        const qint64 total = frozen.isValid() ? frozen.toLongLong() : timer->interval();
+        const qint64 left = total - time.count();
         if (left <= 0)
-            due << timer;
+            due.emplace_back(total, timer);
         if (frozen.isValid())
             timer->setProperty(TimeLeft, left > 0 ? QVariant(left) : QVariant());
     }
-    for (const QPointer<QTimer>& timer : due) {
+    std::ranges::stable_sort(due, {}, &std::pair<qint64, QPointer<QTimer>>::first);
+    for (const auto& [moment, timer] : due) {
+        m_now = start + Timeout(moment);
         run([timer] {
             if (timer) {
                 timer->stop();
@@ -256,6 +288,8 @@ void Driver::wait(Timeout time)
             }
         });
     }
+    m_now = start + time;
+    m_keyTime += quint64(time.count());
 }
 
 Message Driver::acknowledge()
@@ -380,6 +414,12 @@ Grid* Driver::grid(const QString& name) const
     return grids.first();
 }
 
+int Driver::rowsShown(const QString& name) const
+{
+    Grid* list = grid(name);
+    return list->viewport()->height() / list->verticalHeader()->defaultSectionSize();
+}
+
 QWidget* Driver::control(const QString& name) const
 {
     usableWindow();
@@ -444,8 +484,11 @@ void Driver::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers mod
         const QPointer<QWindow> alive = target;
         const QScopedValueRollback stamp(m_keyStamp, m_keyTime);
         QTest::simulateEvent(target, true, key, modifiers, text, false);
-        if (alive)
-            QTest::simulateEvent(target, false, key, modifiers, text, false);
+        // As from a keyboard, the release goes to whatever has the focus by then.
+        const QPointer<QWindow> focus =
+            QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : alive.data();
+        if (focus)
+            QTest::simulateEvent(focus, false, key, modifiers, text, false);
     });
 }
 
@@ -498,6 +541,10 @@ bool Driver::eventFilter(QObject* watched, QEvent* event)
     // A change of layout climbs one parent per turn, and a click must wait until everything is in place.
     if (event->type() == QEvent::LayoutRequest && m_ticksLeft > 0)
         m_ticksLeft = SettlingTicks;
+    // A pause between keys is the keyboard's time, which only wait() moves: however slowly this machine
+    // sends the keys of a scan, no pause comes between them.
+    if (event->type() == QEvent::Timer && watched->objectName() == ScanPauseName)
+        return true;
     // The window takes a key before it hands it to a widget, so every widget sees the time set here.
     if (m_keyStamp && dynamic_cast<QKeyEvent*>(event))
         static_cast<QKeyEvent*>(event)->setTimestamp(m_keyStamp);

@@ -34,6 +34,8 @@ public:
     /// Clicks a button, a check box or a box.
     void press(const QString& name);
     void doubleClick(const QString& name);
+    /// Touches a control with one finger, as on the till's screen.
+    void tap(const QString& name);
     /// Clicks at a place of a widget, for what has no name.
     void click(QWidget* widget, QPoint position, int times = 1);
     /// Types wherever the focus is, as a person does, with a pause before each key.
@@ -58,7 +60,10 @@ public:
     void menu(const QStringList& path);
     /// Activates another open screen, as a click on it does.
     void turnTo(const QString& screen);
-    /// Lets that much time pass for the active screen's single-shot timers.
+    /// Gives the active screen that size, as the window system does.
+    void resize(QSize size);
+    /// Lets that much time pass for the active screen's single-shot timers, each firing at its moment.
+    /// This is the only time that passes: the program's PressGuard reads it too.
     void wait(Timeout time);
 
     /// Presses the only button of the message on show, and returns the message.
@@ -87,6 +92,8 @@ public:
     /// Each row as its cells joined by " | ".
     QStringList rows(const QString& grid = {}) const;
     Grid* grid(const QString& name = {}) const;
+    /// How many whole rows the list has room for.
+    int rowsShown(const QString& grid = {}) const;
     QWidget* control(const QString& name) const;
 
 private:
@@ -108,6 +115,9 @@ private:
     /// The loop level of the action that has begun and not ended; 0 for none.
     int m_actionLevel = 0;
     std::exception_ptr m_escaped;
+    /// The time of the program's timers, which only wait() moves.
+    Timeout m_now{};
+    /// The keyboard's own time, which each key moves by its gap from the one before, as its events carry.
     quint64 m_keyTime = 0;
     /// The time of the key being sent; 0 between keys.
     quint64 m_keyStamp = 0;

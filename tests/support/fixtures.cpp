@@ -90,6 +90,36 @@ QString StoreTest::barcode(const Article& article, const QString& size)
     return eanDigits(strToEan13(digits).text);
 }
 
+void PlaceKeeper::check(const QString& step)
+{
+    QWidget* screen = m_user.window();
+    ASSERT_TRUE(screen) << step.toStdString();
+    for (Button* button : screen->findChildren<Button*>()) {
+        if (!button->isVisible() || button->window() != screen)
+            continue;
+        const QRect place(button->mapTo(screen, QPoint()), button->size());
+        const auto known =
+            std::ranges::find(m_places, button, [](const auto& entry) { return entry.first.data(); });
+        if (known == m_places.end())
+            m_places.emplace_back(button, place);
+        else
+            EXPECT_EQ(known->second, place)
+                << button->accessibleName().toStdString() << " moved at " << step.toStdString();
+    }
+}
+
+void PlaceKeeper::walk(std::span<const Step> steps, const QString& lines, const std::function<bool()>& alone)
+{
+    constexpr int LeastRows = 8;
+    for (const auto& [step, act] : steps) {
+        act();
+        check(step);
+        if (alone()) {
+            EXPECT_GE(m_user.rowsShown(lines), LeastRows) << step.toStdString();
+        }
+    }
+}
+
 ScreenTest::ScreenTest()
 {
     context.login = logIn(store, "ADMIN", "ADMIN").value();

@@ -6,6 +6,8 @@
 #include "support/matchers.h"
 #include "ui/context.h"
 
+#include <span>
+
 namespace tarvelo {
 
 /// A new installation in a temporary folder, with its store open. For rules and queries.
@@ -35,6 +37,27 @@ protected:
     FakeDesktop desktop;
     Installation installation;
     Store store;
+};
+
+/// What the user does, named for the failures that follow it.
+using Step = std::pair<QString, std::function<void()>>;
+
+/// Notes where each button of the active screen stands when it is first seen, and fails when one that is
+/// on show stands anywhere else later.
+class PlaceKeeper {
+public:
+    explicit PlaceKeeper(const Driver& user) : m_user(user) {}
+
+    /// `step` names what the user has just done.
+    void check(const QString& step);
+    /// Takes the steps in turn. After each it checks the places and, while `alone()` says that nothing
+    /// shares the room of the list `lines`, that the list has room for eight rows.
+    void walk(std::span<const Step> steps, const QString& lines, const std::function<bool()>& alone);
+
+private:
+    const Driver& m_user;
+    /// A button that is gone may leave its address to a new one.
+    std::vector<std::pair<QPointer<QWidget>, QRect>> m_places;
 };
 
 /// The same with ADMIN logged in and a user at the keyboard. For flows on the real screens.

@@ -81,6 +81,38 @@ TEST_F(Transfers, ScannedSearchedAndFreeLinesAreSavedPostedAndPrinted)
                                      HasText("96,50 €"), HasText("260,00 €"), Not(HasText("0 PERCHAS"))));
 }
 
+TEST_F(Transfers, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
+{
+    user.resize(theme::SmallestWindow);
+    PlaceKeeper places(user);
+    const Step steps[] = {
+        {"the empty screen", [] {}},
+        {"a new transfer", [this] { start(1); }},
+        {"INVENTARIO", [this] { user.type("I"); }},
+        {"a scan", [this] { user.scan(barcode(boot, "39")); }},
+        {"TEXTIL", [this] { user.press("TEXTIL"); }},
+        {"COMPLEMENT.", [this] { user.type("C"); }},
+        {"DESCRIPCION", [this] { user.type("D"); }},
+        {"a search",
+         [this] {
+             user.type("CIN");
+             EXPECT_TRUE(user.isShown("DATO A BUSCAR :"));
+         }},
+        {"its row", [this] { user.clickRow("CINTO", "Productos"); }},
+        {"a free line", [this] { user.type("N"); }},
+        {"a selected line", [this] { user.clickRow(0); }},
+        {"a line lowered",
+         [this] {
+             user.press("ELIMINAR");
+             user.answer(Answer::Yes);
+         }},
+        {"the lines closed", [this] { user.type("V"); }},
+        {"saved", [this] { user.type("G"); }},
+    };
+    places.walk(steps, {}, [this] { return !user.isShown("DATO A BUSCAR :"); });
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("39 | BOTIN | 1"), HasText("CINTO"), HasText("VARIOS")));
+}
+
 TEST_F(Transfers, TheHeaderNamesARealShopTheRightEmployeeAndAValidDate)
 {
     const ShopCode leon{store.insert("TIENDAS", {{"NOMBRE", "LEON"}})};

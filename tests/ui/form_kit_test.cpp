@@ -3,6 +3,7 @@
 #include "ui/choice_panel.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
+#include "ui/press_guard.h"
 
 namespace tarvelo {
 namespace {
@@ -38,6 +39,21 @@ public:
     Button* second = button({"&CALZADO", "shoe"}, [this] { log << "second"; });
     Button* fails = button({"FALLAR", "bug"}, [] { throw StoreError("disco averiado"); });
     Button* volver = escapeButton();
+};
+
+/// Sees every event of the application before the program does.
+class EventSpy : public QObject {
+public:
+    explicit EventSpy(std::function<bool(QObject*, QEvent*)> watch) : m_watch(std::move(watch))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override { return m_watch(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> m_watch;
 };
 
 class FormKit : public ScreenTest {
@@ -120,10 +136,87 @@ TEST_F(FormKit, MessageClosesItselfAndFailuresAreReported)
     user.open([this] { inform(&form, "Hecho", 3000ms); });
     user.wait(2999ms);
     EXPECT_TRUE(user.message());
-    user.wait(1ms);
+    user.wait(1ms + PressGuard::Moment);
     user.press("FALLAR");
     EXPECT_THROW(user.press("COBRAR"), Failure);
     EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+}
+
+TEST_F(FormKit, PressJustAfterAMessageClosedItselfIsSwallowed)
+{
+    const auto closeByItself = [this] {
+        user.open([this] { inform(&form, "Hecho", 4000ms); });
+        user.wait(4000ms);
+        ASSERT_FALSE(user.message());
+    };
+    const std::function<void()> presses[] = {
+        [this] { user.press("COBRAR"); },
+        [this] { user.tap("COBRAR"); },
+        [this] { user.key(Qt::Key_C, Qt::AltModifier); },
+    };
+    int kind = 0;
+    for (const std::function<void()>& press : presses) {
+        SCOPED_TRACE(kind++);
+        form.log.clear();
+        closeByItself();
+        press();
+        user.wait(PressGuard::Moment - PressGuard::BurstGap);
+        press();
+        EXPECT_THAT(form.log, IsEmpty());
+        user.wait(PressGuard::BurstGap);
+        press();
+        EXPECT_THAT(form.log, ElementsAre("first"));
+    }
+
+    user.press("Nombre");
+    closeByItself();
+    user.type("ab");
+    user.wait(PressGuard::Moment);
+    user.type("c");
+    EXPECT_EQ(user.reads("Nombre"), "C");
+
+    // A scanner's code that begins within the moment is dropped whole.
+    user.fill("Nombre", "");
+    closeByItself();
+    user.wait(PressGuard::Moment - 10ms);
+    for (const QString digit : {"1", "2", "3"}) {
+        user.type(digit);
+        user.wait(PressGuard::BurstGap - 1ms);
+    }
+    EXPECT_EQ(user.reads("Nombre"), "");
+    user.wait(1ms);
+    user.type("c");
+    EXPECT_EQ(user.reads("Nombre"), "C");
+
+    // Only a message that went by itself holds the screen back.
+    user.open([this] { inform(&form, "Hecho", 4000ms); });
+    user.acknowledge();
+    user.type("d");
+    EXPECT_EQ(user.reads("Nombre"), "CD");
+}
+
+TEST_F(FormKit, AnsweredMessagePassesNothingOn)
+{
+    QStringList reached;
+    const auto watch = [&](QObject* watched, QEvent* event) {
+        const bool release =
+            event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease;
+        if (release && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &form)
+            reached << watched->objectName() + static_cast<QWidget*>(watched)->accessibleName();
+        return false;
+    };
+    EventSpy spy(watch);
+    user.press("Nombre");
+    reached.clear();
+    user.open([this] { inform(&form, "Hecho"); });
+    user.wait(MessageBox::ScannerDelay);
+    user.key(Qt::Key_Return);
+    EXPECT_FALSE(user.message());
+    user.open([this] { inform(&form, "Hecho"); });
+    user.acknowledge();
+    EXPECT_THAT(reached, IsEmpty());
+    user.type("a");
+    EXPECT_THAT(reached, ElementsAre("Nombre"));
 }
 
 TEST_F(FormKit, ListsChooseByClickOrEnterButNotByArrows)

@@ -5,12 +5,14 @@
 ; tarvelo-setup.exe) or joins one that exists, which it never changes, and leaves shortcuts that start
 ; Tarvelo in the shop folder. The uninstaller removes the program and its shortcuts, never a shop's data.
 ;
-; Silently: Tarvelo-VERSION-instalar.exe /S [/TIENDA=C:\Tienda] [/UNIRSE] [/D=C:\Program Files\Tarvelo]
+; Silently: Tarvelo-VERSION-instalar.exe /S [/TIENDA="C:\Tienda"] [/UNIRSE] [/D=C:\Program Files\Tarvelo]
 ; makes a new shop in C:\Tienda unless told otherwise; /UNIRSE joins the shop of /TIENDA instead. /D
 ; must come last and is not quoted. The exit code is 0 when all went well, 2 when the shop folder
 ; was refused and 3 when the new shop could not be made.
 
 Unicode true
+; A 64-bit installer for a 64-bit program; it also runs where Wine has no 32-bit side.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 ManifestDPIAware true
@@ -19,6 +21,7 @@ ManifestDPIAware true
 !include nsDialogs.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include WordFunc.nsh
 !include x64.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvelo"
@@ -63,6 +66,9 @@ Function .onInit
     StrCpy $Shop "C:\Tienda"
     StrCpy $Join 0
     ${GetParameters} $R0
+    ; Quoted as /TIENDA="C:\Mi tienda" or as "/TIENDA=C:\Mi tienda", the folder is the same: no path
+    ; holds a quote, and an option ends where " /" begins.
+    ${WordReplace} $R0 '"' "" "+" $R0
     ClearErrors
     ${GetOptions} $R0 "/TIENDA=" $R1
     ${IfNot} ${Errors}

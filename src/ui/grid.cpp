@@ -154,6 +154,29 @@ void Grid::setPlaceholder(const QString& text)
     viewport()->update();
 }
 
+void Grid::listFindsOf(QLineEdit* box)
+{
+    m_searchBox = box;
+    box->installEventFilter(this);
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_searchBox && event->type() == QEvent::KeyPress && m_model->rowCount() > 0) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter || key == Qt::Key_Down) {
+            select(0);
+            if (enter && m_model->rowCount() == 1)
+                Q_EMIT chosen(0);
+            else
+                setFocus();
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
 void Grid::setHeadings(std::vector<Heading> headings)
 {
     m_model->reset(std::move(headings), m_model->rowCount());

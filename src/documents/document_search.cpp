@@ -121,7 +121,7 @@ void DocumentSearch::refresh()
     m_prompt->setVisible(m_asksForText);
     for (size_t position = 0; position < criteria().size(); ++position) {
         m_criterionButtons[position]->setFace(criteria()[position].face);
-        m_criterionButtons[position]->setEnabled(position != m_criterion);
+        m_criterionButtons[position]->setChosen(position == m_criterion);
     }
 }
 

@@ -8,13 +8,17 @@
 namespace tarvelo {
 namespace {
 
-/// Rows that share the spare height evenly.
+/// Rows as close as in any form, in the middle of the spare height: a card with few rows is not spread thin.
 QLayout* spread(const std::vector<Cell>& rows)
 {
-    std::vector<Cell> cells{spacer()};
-    for (const Cell& row : rows)
-        cells.insert(cells.end(), {row, spacer()});
-    return vbox(cells);
+    QVBoxLayout* box = vbox({spacer()}, 0);
+    for (const Cell& row : rows) {
+        if (box->count() > 1)
+            box->addSpacing(theme::Gap);
+        row.widget ? box->addWidget(row.widget, row.stretch) : box->addLayout(row.layout, row.stretch);
+    }
+    box->addStretch(1);
+    return box;
 }
 
 } // namespace

@@ -69,12 +69,8 @@ void FrmBusInv::setMode(SearchMode mode)
 {
     m_criteria->show();
     m_text->setFocus();
-    for (const auto& [button, own] :
-         {std::pair(m_fisico, SearchMode::CodigoFisico), std::pair(m_descripcion, SearchMode::Descripcion)}) {
-        button->setCheckable(true);
-        button->setChecked(mode == own);
-        button->setEnabled(mode != own);
-    }
+    m_fisico->setChosen(mode == SearchMode::CodigoFisico);
+    m_descripcion->setChosen(mode == SearchMode::Descripcion);
     m_filters->setMode(mode);
     m_filters->reset();
     m_list->awaitSearch();

@@ -43,7 +43,8 @@ public:
 
     /// Opens a page, a mail link or a document with its own program.
     virtual void open(const QUrl& url) = 0;
-    virtual void startCalculator() = 0;
+    /// False when the system has no calculator to start.
+    [[nodiscard]] virtual bool startCalculator() = 0;
     /// Starts the on-screen keyboard, or brings back the one that is running.
     virtual void showKeyboard() = 0;
 

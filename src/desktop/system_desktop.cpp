@@ -19,13 +19,13 @@
 namespace tarvelo {
 namespace {
 
-void startFirstInstalled(const QStringList& programs)
+/// False when none of them could be started.
+bool startFirstInstalled(const QStringList& programs)
 {
-    for (const QString& program : programs) {
+    return std::ranges::any_of(programs, [](const QString& program) {
         const QString path = QStandardPaths::findExecutable(program);
-        if (!path.isEmpty() && QProcess::startDetached(path, {}))
-            return;
-    }
+        return !path.isEmpty() && QProcess::startDetached(path, {});
+    });
 }
 
 QPrinterInfo knownPrinter(const QString& name)
@@ -119,12 +119,13 @@ void SystemDesktop::open(const QUrl& url)
     QDesktopServices::openUrl(url);
 }
 
-void SystemDesktop::startCalculator()
+bool SystemDesktop::startCalculator()
 {
 #ifdef Q_OS_WIN
-    startFirstInstalled({"calc"});
+    return startFirstInstalled({"calc"});
 #else
-    startFirstInstalled({"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"});
+    return startFirstInstalled(
+        {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"});
 #endif
 }
 

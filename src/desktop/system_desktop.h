@@ -14,7 +14,7 @@ public:
     QString defaultBackupFolder() const override;
 
     void open(const QUrl& url) override;
-    void startCalculator() override;
+    bool startCalculator() override;
     void showKeyboard() override;
 
     QString chooseFile(QWidget* parent) override;

@@ -4,8 +4,6 @@
 #include "ui/focus.h"
 #include "ui/scroll_buttons.h"
 
-#include <QKeyEvent>
-
 namespace tarvelo {
 namespace {
 
@@ -35,7 +33,7 @@ DocumentSearch::DocumentSearch(Context& context, QWidget* parent, SearchSetup se
     on(m_text, &QLineEdit::textEdited, [this] { search(); });
     whenEntered(m_text, [this] { attempt([this] { search(); }); });
     on(m_results, &Grid::chosen, [this] { accept(); });
-    m_text->installEventFilter(this);
+    m_results->listFindsOf(m_text);
 
     std::vector<QWidget*> buttons(m_criterionButtons.begin(), m_criterionButtons.end());
     buttons.push_back(escapeButton());
@@ -69,24 +67,6 @@ void DocumentSearch::opened()
         const QDate today = m_context.desktop.today();
         m_list(mode(), SearchTerms{today.year(), *m_setup.opensOnToday, formatDate(today)});
     }
-}
-
-bool DocumentSearch::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_text && event->type() == QEvent::KeyPress && m_results->model()->rowCount() > 0) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (enter || key == Qt::Key_Down) {
-            // What was typed found one document: Enter takes it. Otherwise the list takes the arrows.
-            m_results->select(0);
-            if (enter && m_results->model()->rowCount() == 1)
-                accept();
-            else
-                m_results->setFocus();
-            return true;
-        }
-    }
-    return Screen::eventFilter(watched, event);
 }
 
 void DocumentSearch::chooseCriterion(size_t position)
@@ -141,7 +121,7 @@ void DocumentSearch::refresh()
     m_prompt->setVisible(m_asksForText);
     for (size_t position = 0; position < criteria().size(); ++position) {
         m_criterionButtons[position]->setFace(criteria()[position].face);
-        m_criterionButtons[position]->setEnabled(position != m_criterion);
+        m_criterionButtons[position]->setChosen(position == m_criterion);
     }
 }
 

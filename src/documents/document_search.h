@@ -45,7 +45,6 @@ public:
 
 protected:
     void opened() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* filterCard();

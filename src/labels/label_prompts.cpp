@@ -45,7 +45,6 @@ class FrmEtiquetas : public Screen {
 public:
     explicit FrmEtiquetas(QWidget* parent) : Screen(parent, "frmetiquetas", "Nº DE ETIQUETAS", Dialog)
     {
-        m_count->setLarge();
         m_count->setValue(0);
         m_count->setMinimumWidth(PromptWidth);
         takeHotKeysIn(m_count);

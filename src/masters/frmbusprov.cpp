@@ -34,7 +34,7 @@ private:
         m_criterion = criterion;
         m_list->startSearch();
         for (Button* button : m_criteria)
-            button->setEnabled(button != m_criteria.at(size_t(criterion)));
+            button->setChosen(button == m_criteria.at(size_t(criterion)));
     }
 
     SupplierCriterion m_criterion = SupplierCriterion::Nombre;

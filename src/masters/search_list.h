@@ -18,6 +18,7 @@ public:
         : m_field(field(prompt, m_box)), m_table(new Table<Record>("Resultados", std::move(columns)))
     {
         setLayout(vbox({m_field, grow(m_table)}));
+        m_table->listFindsOf(m_box);
         m_field->hide();
     }
 

@@ -22,6 +22,7 @@
 #include "staff/frmusuarios.h"
 #include "transfers/frmtranspasos.h"
 #include "ui/calendario.h"
+#include "ui/messages.h"
 
 namespace tarvelo {
 
@@ -106,7 +107,10 @@ Destinations wireScreens(Context& context)
     // Desk tools
     to.add(Ayuda, [&](QWidget* parent) { showHelp(context, parent); });
     to.add(AcercaDe, [&](QWidget* parent) { showAbout(context, parent); });
-    to.add(Calculadora, [&](QWidget*) { context.desktop.startCalculator(); });
+    to.add(Calculadora, [&](QWidget* parent) {
+        if (!context.desktop.startCalculator())
+            inform(parent, "No se encuentra la calculadora");
+    });
     to.add(Navegador, [&](QWidget*) { context.desktop.open(QUrl(contacts::SearchPage)); });
     to.add(Calendario, [&](QWidget* parent) { calendarios(context, parent); });
 

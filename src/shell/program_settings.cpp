@@ -73,7 +73,6 @@ public:
         : SettingsScreen(context, parent, mode,
                          {"frmexistencias", "CONFIGURAR EXISTENCIAS MINIMAS", "CONTENEDOR"})
     {
-        m_units->setLarge();
         setForm(vbox({card(hbox(
             {field("Existencias mínimas :", m_units),
              grow(label("Se avisa de las tallas y los complementos\na los que quedan estas unidades o menos.",

@@ -18,7 +18,7 @@ public:
 
     /// For a row of many small boxes, such as one per size.
     void setNarrow();
-    /// For the one figure that a dialog is about.
+    /// For the one figure that a dialog with a number pad is about; a box of a form keeps the common type.
     void setLarge();
 
     QSize sizeHint() const override;

@@ -59,6 +59,13 @@ Button* Button::setMain(bool main)
     return this;
 }
 
+void Button::setChosen(bool chosen)
+{
+    setCheckable(true);
+    setChecked(chosen);
+    setEnabled(!chosen);
+}
+
 QString Button::caption() const
 {
     return text().split("&&").replaceInStrings("&", "").join(u'&');

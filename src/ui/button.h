@@ -51,6 +51,9 @@ public:
     void setFace(const Face& face);
     /// Makes this the screen's orange action.
     Button* setMain(bool main = true);
+    /// Marks this as the one chosen of a row of options, such as the field that a search goes by: teal,
+    /// and not to be pressed again.
+    void setChosen(bool chosen);
 
     /// Without its hot-key mark.
     QString caption() const;

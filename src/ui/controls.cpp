@@ -4,6 +4,8 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
@@ -32,6 +34,21 @@ void ChoiceBox::setEntries(const QStringList& names)
     clear();
     addItems(names);
     setCurrentIndex(-1);
+}
+
+void ChoiceBox::paintEvent(QPaintEvent*)
+{
+    // Qt cuts an entry that is too long for the box off at the arrow, which can read as another word: an
+    // ellipsis shows that it goes on.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void ChoiceBox::wheelEvent(QWheelEvent* event)

@@ -24,6 +24,7 @@ public:
     void selectName(const QString& name) { setCurrentIndex(findText(name)); }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 };
 

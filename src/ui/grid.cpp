@@ -34,6 +34,12 @@ public:
             return m_grid->cellText(index.row(), index.column());
         if (role == Qt::BackgroundRole && m_grid->isRed(index.row()))
             return theme::Removed;
+        if (role == Qt::FontRole) {
+            // A line marked for removal is struck through as well, for those who do not see red.
+            QFont font = theme::font(14);
+            font.setStrikeOut(m_grid->isRed(index.row()));
+            return font;
+        }
         return {};
     }
 
@@ -73,7 +79,9 @@ public:
         const Qt::Alignment alignment = m_grid->m_model->headings()[size_t(index.column())].alignment;
         const QRect area = cell.adjusted(theme::Gap, 0, -theme::Gap, 0);
         const QString text = m_grid->cellText(index.row(), index.column());
-        const QFont font = theme::font(14, selected ? QFont::DemiBold : QFont::Normal);
+        QFont font = index.data(Qt::FontRole).value<QFont>();
+        if (selected)
+            font.setWeight(QFont::DemiBold);
         painter->setPen(theme::Ink);
         painter->setFont(font);
         if (painter->fontMetrics().horizontalAdvance(text) <= area.width()) {
@@ -90,7 +98,9 @@ public:
 private:
     static void paintOnTwoLines(QPainter& painter, const QRect& area, const QString& text)
     {
-        painter.setFont(theme::font(12, painter.font().weight()));
+        QFont smaller = painter.font();
+        smaller.setPixelSize(12);
+        painter.setFont(smaller);
         const QFontMetrics metrics = painter.fontMetrics();
         const auto elided = [&](const QString& line) {
             return metrics.elidedText(line, Qt::ElideRight, area.width());
@@ -142,6 +152,29 @@ void Grid::setPlaceholder(const QString& text)
 {
     m_placeholder = text;
     viewport()->update();
+}
+
+void Grid::listFindsOf(QLineEdit* box)
+{
+    m_searchBox = box;
+    box->installEventFilter(this);
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_searchBox && event->type() == QEvent::KeyPress && m_model->rowCount() > 0) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter || key == Qt::Key_Down) {
+            select(0);
+            if (enter && m_model->rowCount() == 1)
+                Q_EMIT chosen(0);
+            else
+                setFocus();
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void Grid::setHeadings(std::vector<Heading> headings)

@@ -4,6 +4,7 @@
 #include "core/dates.h"
 #include "core/money.h"
 
+#include <QLineEdit>
 #include <QTableView>
 
 #include <functional>
@@ -30,6 +31,9 @@ public:
     void select(int index);
     /// Says why the list is empty while it is.
     void setPlaceholder(const QString& text);
+    /// Makes this the list of what the box finds: from the box, Down goes into the list, and Enter chooses
+    /// the one row found or, when there are more, goes into the list as well.
+    void listFindsOf(QLineEdit* box);
 
     QSize sizeHint() const override { return {480, 260}; }
     QSize minimumSizeHint() const override { return {160, 128}; }
@@ -48,6 +52,7 @@ protected:
     virtual bool isRed(int index) const = 0;
     virtual bool isYellow(int index) const = 0;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +65,7 @@ private:
 
     Model* m_model;
     QString m_placeholder;
+    QLineEdit* m_searchBox = nullptr;
 };
 
 /// A Grid over a vector of rows:

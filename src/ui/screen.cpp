@@ -10,6 +10,7 @@ namespace tarvelo {
 namespace {
 
 constexpr int HeaderHeight = 52;
+constexpr int DialogEdge = 2;
 constexpr int CascadeStep = 40;
 
 /// Dims a window while a dialog stands over it. Over a modeless panel it lifts while the user works in
@@ -85,6 +86,8 @@ Screen::Screen(QWidget* parent, const QString& name, const QString& heading, Fra
     // A dialog without a heading has no band for it either.
     header->setVisible(!heading.isEmpty());
     layout()->addWidget(header);
+    if (frame == Dialog)
+        layout()->setContentsMargins(DialogEdge, DialogEdge, DialogEdge, DialogEdge);
     // A Full screen must not outgrow the main window for the instant in which it swaps two panels.
     layout()->setSizeConstraint(frame == Dialog ? QLayout::SetFixedSize : QLayout::SetNoConstraint);
 
@@ -246,8 +249,10 @@ void Screen::paintEvent(QPaintEvent*)
     ground.setColorAt(1, theme::DeepGround);
     painter.fillRect(rect(), ground);
     if (m_frame == Dialog) {
-        painter.setPen(theme::Teal);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        // A light edge keeps the heading apart from whatever lies beneath, the teal of the login included.
+        painter.setPen(QPen(theme::Line, DialogEdge));
+        painter.drawRect(QRectF(rect()).adjusted(DialogEdge / 2.0, DialogEdge / 2.0, -DialogEdge / 2.0,
+                                                 -DialogEdge / 2.0));
     }
 }
 

@@ -35,6 +35,40 @@ QString styleSheet()
     return sheet;
 }
 
+/// The texts of Qt's own dialogs that its Spanish catalogue lacks.
+class SpanishGaps : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        struct Gap {
+            const char* context;
+            const char* source;
+            const char* spanish;
+        };
+        static constexpr Gap Gaps[] = {
+            {"QAbstractFileIconProvider", "Drive", "Unidad"},
+            {"QAbstractFileIconProvider", "Folder", "Carpeta"},
+            {"QAbstractFileIconProvider", "File Folder", "Carpeta de archivos"},
+            {"QPrintSettingsOutput", "Double Sided Printing", "Impresión a doble cara"},
+            {"QPrintSettingsOutput", "Long side binding", "Encuadernado por el lado largo"},
+            {"QPrintSettingsOutput", "Short side binding", "Encuadernado por el lado corto"},
+            {"QPrintSettingsOutput", "Off", "Desactivada"},
+            {"QPrintSettingsOutput", "Pages", "Páginas"},
+            {"QPrintSettingsOutput",
+             "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a "
+             "hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+             "Escriba páginas o intervalos separados por comas; un intervalo son dos números unidos por un "
+             "guion. Así, 3,5-7,9 imprime las páginas 3, 5, 6, 7 y 9."},
+        };
+        for (const Gap& gap : Gaps)
+            if (qstrcmp(gap.context, context) == 0 && qstrcmp(gap.source, source) == 0)
+                return QString::fromUtf8(gap.spanish);
+        return {};
+    }
+};
+
 QPalette palette()
 {
     QPalette palette(Card, Ground);
@@ -71,10 +105,13 @@ void render(QPainter& painter, const QString& name, const QRectF& area, const QC
 
 void apply()
 {
+    // Qt's own dialogs speak Spanish whatever the system's language, and only Qt's own are used.
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     auto* translator = new QTranslator(qApp);
     if (translator->load(":/ui/qtbase_es.qm"))
         QApplication::installTranslator(translator);
+    QApplication::installTranslator(new SpanishGaps(qApp));
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 
     for (const QString weight : {"Regular", "SemiBold", "Bold"})
         QFontDatabase::addApplicationFont(":/ui/Inter-" + weight + ".otf");

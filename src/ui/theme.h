@@ -26,8 +26,8 @@ inline constexpr QColor Resting{0xF7, 0xF5, 0xF0};
 inline constexpr QColor Line{0xDD, 0xD6, 0xC8};
 inline constexpr QColor Edge{0xBF, 0xB8, 0xA9};
 inline constexpr QColor Selection{0xD5, 0xE7, 0xE5};
-/// Behind a line that the user has picked units of.
-inline constexpr QColor Picked{0xFB, 0xEB, 0xA8};
+/// Behind a line that the user has picked units of: a tint of the orange.
+inline constexpr QColor Picked{0xF3, 0xE2, 0xD7};
 /// Behind a line marked for removal.
 inline constexpr QColor Removed{0xF4, 0xB9, 0xB1};
 inline constexpr QColor Danger{0xB3, 0x26, 0x1E};

@@ -85,6 +85,33 @@ TEST_F(Colours, ListStaysEmptyUntilAKeyIsTyped)
     EXPECT_EQ(user.enabledButtons(), OneSelected);
 }
 
+TEST_F(Colours, DownGoesIntoTheListAndEnterTakesASingleFind)
+{
+    user.press("BUSCAR");
+    user.type("a");
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.focus(), "Resultados");
+    EXPECT_EQ(user.enabledButtons(), NothingSelected);
+    user.key(Qt::Key_Down);
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Color :"), "AÑIL");
+    EXPECT_EQ(user.enabledButtons(), OneSelected);
+
+    user.press("BUSCAR");
+    user.type("az");
+    user.key(Qt::Key_Down);
+    EXPECT_EQ(user.focus(), "Resultados");
+    EXPECT_EQ(user.enabledButtons(), NothingSelected);
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Color :"), "AZUL");
+
+    user.press("BUSCAR");
+    user.type("n");
+    user.key(Qt::Key_Return);
+    EXPECT_THAT(user.rows(), ElementsAre("NEGRO"));
+    EXPECT_EQ(user.enabledButtons(), OneSelected);
+}
+
 TEST_F(Colours, EditingAllowsOnlyGuardarAndCancelar)
 {
     user.press("NUEVO");

@@ -151,6 +151,25 @@ TEST_F(Suppliers, SearchGoesByTheCriterionPressed)
     EXPECT_THAT(user.enabledButtons(), ElementsAre("BUSCAR", "NUEVO", "VOLVER"));
 }
 
+TEST_F(Suppliers, SearchTakesASingleFindByEnterAndOtherwiseGoesIntoTheList)
+{
+    maintain();
+    user.press("BUSCAR");
+    user.press("NOMBRE");
+    user.type("h");
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Nombre :"), "HORMAS");
+
+    user.press("BUSCAR");
+    user.press("TELEFONO");
+    user.type("9");
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.focus(), "Resultados");
+    user.key(Qt::Key_Down);
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Nombre :"), "TEJIDOS");
+}
+
 TEST_F(Suppliers, PickingPassesBetweenSearchAndScreen)
 {
     std::optional<SupplierCode> picked;

@@ -192,6 +192,18 @@ TEST_F(Program, ChangeOfUserPacksClosesPanelsAndLoadsTheNewRights)
     EXPECT_FALSE(user.isEnabled("FICHAS"));
 }
 
+TEST_F(Program, CalculatorStartsOrIsSaidToBeMissing)
+{
+    start();
+    logIn();
+    user.press("CALCULADORA");
+    desktop.hasCalculator = false;
+    user.press("CALCULADORA");
+    EXPECT_EQ(user.acknowledge(), information("No se encuentra la calculadora"));
+    EXPECT_THAT(desktop.started, ElementsAre("calculator"));
+    leave();
+}
+
 TEST_F(Program, OnlyTheMainWorkstationPacksAndCopies)
 {
     sql("UPDATE CONTENEDOR SET USUARIO = 'OTRO'");

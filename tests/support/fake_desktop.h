@@ -36,6 +36,7 @@ public:
     bool printersFail = false;
     bool cancelsPrintDialog = false;
     bool canSendRaw = true;
+    bool hasCalculator = true;
     int dotsPerInch = 300;
 
     /// URLs, "calculator" and "keyboard", in the order in which they were started.
@@ -50,7 +51,12 @@ public:
     bool takeFirstRun() override { return std::exchange(firstRun, false); }
     QString defaultBackupFolder() const override { return m_folder.path(); }
     void open(const QUrl& url) override { started << url.toString(); }
-    void startCalculator() override { started << "calculator"; }
+    bool startCalculator() override
+    {
+        if (hasCalculator)
+            started << "calculator";
+        return hasCalculator;
+    }
     void showKeyboard() override { started << "keyboard"; }
     QString chooseFile(QWidget*) override { return chosenPath; }
     QString chooseFolder(QWidget*, const QString&) override { return chosenPath; }

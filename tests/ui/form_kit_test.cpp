@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/press_guard.h"
+#include "ui/theme.h"
 
 namespace tarvelo {
 namespace {
@@ -251,6 +252,45 @@ TEST_F(FormKit, ChooserAnswersByBareLetter)
     user.key(Qt::Key_Return);
     user.type("ct");
     EXPECT_EQ(chosen, Kind::Textil);
+}
+
+namespace {
+
+/// The longest run of dark pixels along any line of pixels in the area.
+int longestInkRun(const QImage& image, const QRect& area)
+{
+    int longest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int run = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            run = qGray(image.pixel(x, y)) < 100 ? run + 1 : 0;
+            longest = qMax(longest, run);
+        }
+    }
+    return longest;
+}
+
+} // namespace
+
+TEST(Grid, LineMarkedForRemovalIsStruckThroughAsWellAsRed)
+{
+    struct Line {
+        QString text;
+        bool removed = false;
+    };
+    Table<Line> lines("Líneas", {{"Descripción", &Line::text}});
+    lines.setRed(&Line::removed);
+    lines.setRows({{"MOCASIN PIEL"}, {"MOCASIN PIEL", true}});
+    lines.resize(400, 200);
+    lines.show();
+    const QImage image = lines.viewport()->grab().toImage();
+    const auto rowArea = [&](int row) {
+        return lines.visualRect(lines.model()->index(row, 0)) & image.rect();
+    };
+
+    EXPECT_EQ(image.pixelColor(rowArea(1).topRight() + QPoint(-2, 2)), theme::Removed);
+    // Across the whole text, gaps between the letters included.
+    EXPECT_GT(longestInkRun(image, rowArea(1)), 3 * longestInkRun(image, rowArea(0)));
 }
 
 } // namespace tarvelo

@@ -1,0 +1,95 @@
+#include "desktop/system_desktop.h"
+#include "support/matchers.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+
+namespace tarvelo {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::Ge;
+using testing::IsSupersetOf;
+
+struct Seen {
+    QStringList buttons;
+    QStringList labels;
+    QString folderType;
+    QSize size;
+    std::vector<int> controlHeights;
+};
+
+/// What the chooser that `choose` opens shows, and what it answers once it is closed.
+Seen chooserAsOpened(const std::function<void()>& choose)
+{
+    Seen seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const auto* button : dialog->findChildren<QPushButton*>())
+            if (button->isVisible()) {
+                seen.buttons << button->text();
+                seen.controlHeights.push_back(button->height());
+            }
+        for (const auto* button : dialog->findChildren<QToolButton*>())
+            if (button->isVisible())
+                seen.controlHeights.push_back(button->height());
+        for (const auto* label : dialog->findChildren<QLabel*>())
+            seen.labels << label->text();
+        seen.folderType = dialog->iconProvider()->type(QFileInfo(QDir::tempPath()));
+        seen.size = dialog->size();
+        dialog->reject();
+    });
+    choose();
+    return seen;
+}
+
+} // namespace
+
+TEST(QtDialogs, SpeakSpanishUnderAnEnglishSystemAndAreLargeEnoughToTouch)
+{
+    if (qEnvironmentVariable("LC_ALL") != "C") {
+        // The system's language is read as the program starts: run this case again in a program started
+        // under an English one.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C");
+        environment.insert("LANG", "C");
+        environment.remove("LANGUAGE");
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_filter="
+             + QString(testing::UnitTest::GetInstance()->current_test_info()->name()).prepend("QtDialogs.")});
+        ASSERT_TRUE(child.waitForFinished(120'000));
+        EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+        return;
+    }
+
+    SystemDesktop desktop;
+    const Seen folder =
+        chooserAsOpened([&] { EXPECT_EQ(desktop.chooseFolder(nullptr, QDir::tempPath()), ""); });
+    EXPECT_THAT(folder.buttons, IsSupersetOf({"&Seleccionar", "Cancelar"}));
+    EXPECT_THAT(folder.labels, Contains("Directorio:"));
+    EXPECT_EQ(folder.folderType, "Carpeta");
+
+    const Seen file = chooserAsOpened([&] { EXPECT_EQ(desktop.chooseFile(nullptr), ""); });
+    EXPECT_THAT(file.buttons, IsSupersetOf({"&Abrir", "Cancelar"}));
+    for (const Seen& chooser : {folder, file}) {
+        EXPECT_THAT(chooser.controlHeights, Each(Ge(44)));
+        EXPECT_GE(chooser.size.width(), 760);
+        EXPECT_GE(chooser.size.height(), 520);
+    }
+}
+
+} // namespace tarvelo

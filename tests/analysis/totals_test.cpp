@@ -80,6 +80,7 @@ TEST_F(Figures, BothExpenseScreensAgree)
 
 TEST_F(Figures, SalesAreListedAndPrinted)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     open(frmgananciasv, "MENSUAL");
     EXPECT_THAT(user.rows(), ElementsAre("3 | 02/03/2026 | 109,09 € | 22,91 € | 132,00 € | CONTADO",
                                          "4 | 02/03/2026 | 107,84 € | 22,65 € | 130,49 € | TARJETA",
@@ -101,6 +102,7 @@ TEST_F(Figures, SalesAreListedAndPrinted)
 
 TEST_F(Figures, SoldProductsAreListedAndPrinted)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     open(frmgananciasp, "MENSUAL");
     EXPECT_THAT(user.rows(), ElementsAre("3 | BOTIN | NEGRO | CALZADO", "2 | BOLSO | TODOS | COMPLEMENTOS",
                                          "1 | CAMISA | TODOS | TEXTIL", "1 | ARREGLO | GENERAL | NUEVO"));
@@ -191,6 +193,7 @@ TEST_F(Figures, ChartsFollowThePeriodAndTheFilters)
 
 TEST_F(Figures, DeletedDocumentsDoNotCountAndAlteredSalesAreDeclared)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     deletePurchase(store, PurchaseNumber(2));
     for (const Analysis analysis : {frmgastosv, frmgastosp}) {
         open(analysis, "MENSUAL");

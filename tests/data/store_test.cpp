@@ -39,6 +39,11 @@ TEST_F(StoreTest, NewShopIsUsable)
     }
     for (const Gender gender : gendersOf(Kind::Calzado))
         EXPECT_EQ(usSizeLabels(store, gender).size(), sizeLabels(store, Kind::Calzado, gender).size());
+}
+
+TEST_F(StoreTest, NewShopHasItsDataProtectionNotice)
+{
+    NEEDS_LINUX_TOOLS("pdftotext");
     EXPECT_THAT(Printed{.pdfFile = installation.privacyNotice()}.text(), HasText("datos personales"));
 }
 

@@ -9,6 +9,7 @@ namespace tarvelo {
 // One test, because the CUPS library remembers the first server that it talked to.
 TEST(SystemDesktop, PrintsThroughCupsAndReportsWhatDoesNotArrive)
 {
+    NEEDS_LINUX_TOOLS("cupsd and pdfinfo");
     PrivateCups cups;
     SystemDesktop desktop;
     EXPECT_THAT(desktop.printerNames(), testing::UnorderedElementsAre("TICKETS", "ETIQUETAS", "LISTADOS"));

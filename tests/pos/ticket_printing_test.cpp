@@ -48,6 +48,7 @@ TEST_F(TicketPrinting, SettingsAndAnswersChooseTheLayouts)
 
 TEST_F(TicketPrinting, GiftTicketsShowNoPricesAndARewrittenTicketSaysSo)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     store.update("TPV", {{"TICKET", 3}, {"REGALO", 3}});
     reprint("+c");
     EXPECT_THAT(
@@ -66,6 +67,7 @@ TEST_F(TicketPrinting, GiftTicketsShowNoPricesAndARewrittenTicketSaysSo)
 
 TEST_F(TicketPrinting, GreetingsKeepToTheirDays)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     const std::tuple<int, int, QString> cases[] = {{12, 14, ""}, {12, 15, "FE"}, {1, 6, "FE"},
                                                    {1, 7, ""},   {2, 14, "FES"}, {2, 15, ""}};
     for (const auto& [month, day, set] : cases) {

@@ -134,7 +134,7 @@ TEST_F(Durability, KilledWhilePackingOrCopyingLeavesTheDataAndTheBackupSound)
     // A shop of its own, because packing waits for every other connection to go.
     Workstation(installation, {"documents", "1", "50"}).finish();
     const Installation alone(folder.filePath("sola"));
-    outputOf("cp", {"-r", installation.folder(), alone.folder()});
+    copyFolder(installation.folder(), alone.folder());
     installation = alone;
     backup(alone, folder.path(), desktop.today());
 

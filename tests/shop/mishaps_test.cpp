@@ -104,6 +104,7 @@ TEST_F(Mishaps, BrokenLayout)
 
 TEST_F(Mishaps, BrokenLogoIsLeftOffTheTicket)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     spoil(installation.defaultLogo());
     pay();
     EXPECT_THAT(desktop.lastPrint().text(), HasText("79,95"));

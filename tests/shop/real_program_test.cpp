@@ -161,6 +161,7 @@ protected:
 
 TEST_F(RealProgram, ANewShopSellsItsFirstArticleAndLeavesABackup)
 {
+    NEEDS_LINUX_TOOLS("xdotool, pdftotext, pdfinfo, pdftoppm and zbarimg");
     on("frmcontrase");
     type("admin\tadmin");
     press("Return");

@@ -115,6 +115,7 @@ TEST_F(Figures, SoldProductsAreListedAndPrinted)
 
 TEST_F(Figures, PurchasesAreListedAndPrinted)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     open(frmgastosv, "MENSUAL");
     EXPECT_THAT(user.rows(),
                 ElementsAre("2 | 03/03/2026 | PIELES DEL NORTE | 66,54 € | 13,97 € | 80,51 € | TRANSFERENCIA",
@@ -129,6 +130,7 @@ TEST_F(Figures, PurchasesAreListedAndPrinted)
 
 TEST_F(Figures, BoughtProductsAreListedAndPrinted)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     open(frmgastosp, "MENSUAL");
     EXPECT_THAT(user.rows(), ElementsAre("4 | CAMISA | TODOS | TEXTIL", "4 | BOLSO | TODOS | COMPLEMENTOS",
                                          "1 | PORTES | GENERAL | NUEVO"));
@@ -148,6 +150,7 @@ TEST_F(Figures, BoughtProductsAreListedAndPrinted)
 
 TEST_F(Figures, TransfersAreListedAndPrintedAtCost)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     open(frmtranspasosv, "DIARIO");
     EXPECT_THAT(user.rows(), ElementsAre("05/03/2026 | CAMISA | TEXTIL | M | 2 | C%",
                                          "05/03/2026 | PERCHAS | NUEVO | ---- | 1 | C%",
@@ -218,6 +221,7 @@ TEST_F(Figures, DeletedDocumentsDoNotCountAndAlteredSalesAreDeclared)
 
 TEST_F(Figures, LargeTotalsAreNeverCut)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     sell(desktop.today(), "CONTADO", admin, {freeLine("LOTE", 9999_eur, 20000)});
     open(frmgananciasp, "DIARIO");
     EXPECT_EQ(user.reads("VENTAS :"), "199.980.095,50 €");

@@ -1,12 +1,14 @@
 #include "ui/theme.h"
 
+#include "ui/outline.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 #include <QTranslator>
 
 namespace tarvelo::theme {
@@ -58,8 +60,11 @@ QPixmap blank(int size, qreal pixelRatio)
 
 void render(QPainter& painter, const QString& name, const QRectF& area, const QColor& colour)
 {
-    QSvgRenderer(embedded(":/icons/" + name + ".svg").replace("currentColor", colour.name().toLatin1()))
-        .render(&painter, area);
+    static QHash<QString, Outline> outlines;
+    auto found = outlines.find(name);
+    if (found == outlines.end())
+        found = outlines.insert(name, Outline::read(embedded(":/icons/" + name + ".svg")));
+    found->draw(painter, area, colour);
 }
 
 } // namespace
@@ -74,10 +79,12 @@ void apply()
     for (const QString weight : {"Regular", "SemiBold", "Bold"})
         QFontDatabase::addApplicationFont(":/ui/Inter-" + weight + ".otf");
     QApplication::setStyle("Fusion");
-    QApplication::setFont(font(14));
     QApplication::setPalette(palette());
     QApplication::setWindowIcon(productMark(64));
     qApp->setStyleSheet(styleSheet());
+    // After the style sheet: setting a style gives the menus, message boxes and tool tips the system's
+    // fonts of their own (on Windows, not Inter), and setting the font without a class drops those.
+    QApplication::setFont(font(14));
 }
 
 QFont font(int pixelSize, QFont::Weight weight)

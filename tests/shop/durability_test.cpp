@@ -15,8 +15,9 @@ class Workstation : public QProcess {
 public:
     Workstation(const Installation& installation, const QStringList& arguments)
     {
+        // As text, which on Windows ends its lines with \r\n.
         start(QCoreApplication::applicationDirPath() + "/test-workstation",
-              QStringList{installation.folder()} + arguments);
+              QStringList{installation.folder()} + arguments, QIODevice::ReadWrite | QIODevice::Text);
     }
 
     QString nextLine()

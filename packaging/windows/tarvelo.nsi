@@ -1,5 +1,6 @@
 ; The Spanish installer of Tarvelo for Windows. packaging/windows/deploy builds it with
-;   makensis -DVERSION=... -DPROGRAM=<the folder Tarvelo> -DUNINSTALL_FILES=<list> -DOUTFILE=... tarvelo.nsi
+;   makensis -DVERSION=... -DPROGRAM=<the folder Tarvelo> -DICON=<tarvelo.ico> -DUNINSTALL_FILES=<list>
+;            -DOUTFILE=... tarvelo.nsi
 ;
 ; It puts the program in a folder of the user's choice, then makes a new shop folder (with
 ; tarvelo-setup.exe) or joins one that exists, which it never changes, and leaves shortcuts that start
@@ -45,6 +46,8 @@ Var NewChoice
 Var JoinChoice
 
 !define MUI_ABORTWARNING
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 Page custom ShopPage ShopPageLeave

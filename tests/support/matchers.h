@@ -10,7 +10,7 @@
 /// Skips a test that reads its results with Linux programs, where they cannot run: a Windows program, even
 /// under Wine, cannot start a Linux one and wait for what it writes.
 #ifdef Q_OS_WIN
-#define NEEDS_LINUX_TOOLS(tools) GTEST_SKIP() << "Needs " tools ", which only run on Linux"
+#define NEEDS_LINUX_TOOLS(tools) GTEST_SKIP() << "Needs the Linux tools " tools
 #else
 #define NEEDS_LINUX_TOOLS(tools) static_cast<void>(0)
 #endif

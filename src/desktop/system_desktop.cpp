@@ -7,11 +7,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
+#include <winspool.h>
 #else
 #include <cups/cups.h>
 #endif
@@ -68,7 +70,56 @@ bool wasRefused(const QPrinter& printer)
     return printer.printerState() == QPrinter::Error;
 }
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+/// Restores the first window found of those titles, the system's language being either.
+bool restoreWindowTitled(const QStringList& titles)
+{
+    for (const QString& title : titles) {
+        if (const HWND window = FindWindowW(nullptr, reinterpret_cast<const wchar_t*>(title.utf16()))) {
+            ShowWindow(window, SW_RESTORE);
+            SetForegroundWindow(window);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Opens a document, a program or a link as Explorer would.
+void shellOpen(const QUrl& url)
+{
+    const QString target =
+        url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString(QUrl::FullyEncoded);
+    ShellExecuteW(nullptr, L"open", reinterpret_cast<const wchar_t*>(target.utf16()), nullptr, nullptr,
+                  SW_SHOWNORMAL);
+}
+
+/// Hands the bytes to the spooler as they are, which is how Windows prints past a printer's driver.
+void sendToSpooler(const QString& printer, const QString& jobName, const QByteArray& bytes)
+{
+    std::wstring name = knownPrinter(printer).printerName().toStdWString();
+    HANDLE handle = nullptr;
+    if (!OpenPrinterW(name.data(), &handle, nullptr))
+        throw PrintError::failedJob(printer);
+    const auto closing = qScopeGuard([handle] { ClosePrinter(handle); });
+    std::wstring document = jobName.toStdWString();
+    wchar_t raw[] = L"RAW";
+    DOC_INFO_1W info{.pDocName = document.data(), .pOutputFile = nullptr, .pDatatype = raw};
+    if (StartDocPrinterW(handle, 1, reinterpret_cast<BYTE*>(&info)) == 0)
+        throw PrintError::failedJob(printer);
+    DWORD written = 0;
+    const bool sent =
+        StartPagePrinter(handle)
+        && WritePrinter(handle, const_cast<char*>(bytes.constData()), DWORD(bytes.size()), &written)
+        && written == DWORD(bytes.size()) && EndPagePrinter(handle);
+    // Ending the document sends it; one that was not whole is taken back.
+    if (!sent) {
+        AbortPrinter(handle);
+        throw PrintError::failedJob(printer);
+    }
+    if (!EndDocPrinter(handle))
+        throw PrintError::failedJob(printer);
+}
+#else
 bool isRunning(const QString& program)
 {
     const QDir processes("/proc");
@@ -91,9 +142,18 @@ QDateTime SystemDesktop::now() const
 
 QString SystemDesktop::workstation() const
 {
-    const QString user =
+#ifdef Q_OS_WIN
+    // The names that Windows keeps for this machine and this login, which the environment cannot change.
+    wchar_t machine[MAX_COMPUTERNAME_LENGTH + 1];
+    DWORD machineLength = DWORD(std::size(machine));
+    wchar_t user[257];
+    DWORD userLength = DWORD(std::size(user));
+    if (GetComputerNameW(machine, &machineLength) && GetUserNameW(user, &userLength))
+        return QString::fromWCharArray(machine, machineLength) + " # " + QString::fromWCharArray(user);
+#endif
+    const QString login =
         qEnvironmentVariable("USERNAME", qEnvironmentVariable("USER", QDir::home().dirName()));
-    return QSysInfo::machineHostName() + " # " + user;
+    return QSysInfo::machineHostName() + " # " + login;
 }
 
 bool SystemDesktop::takeFirstRun()
@@ -116,13 +176,17 @@ QString SystemDesktop::defaultBackupFolder() const
 
 void SystemDesktop::open(const QUrl& url)
 {
+#ifdef Q_OS_WIN
+    shellOpen(url);
+#else
     QDesktopServices::openUrl(url);
+#endif
 }
 
 bool SystemDesktop::startCalculator()
 {
 #ifdef Q_OS_WIN
-    return startFirstInstalled({"calc"});
+    return restoreWindowTitled({"Calculadora", "Calculator"}) || startFirstInstalled({"calc"});
 #else
     return startFirstInstalled(
         {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"});
@@ -132,10 +196,10 @@ bool SystemDesktop::startCalculator()
 void SystemDesktop::showKeyboard()
 {
 #ifdef Q_OS_WIN
-    if (const HWND window = FindWindowW(nullptr, L"On-Screen Keyboard"))
-        ShowWindow(window, SW_RESTORE);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QStandardPaths::findExecutable("osk")));
+    // The shell, not a plain start, because the keyboard asks for rights to type into other programs.
+    const QString keyboard = QStandardPaths::findExecutable("osk");
+    if (!restoreWindowTitled({"On-Screen Keyboard", "Teclado en pantalla"}) && !keyboard.isEmpty())
+        shellOpen(QUrl::fromLocalFile(keyboard));
 #else
     // Starting onboard again brings its window back; the others would open a second one.
     const QStringList others{"florence", "matchbox-keyboard", "xvkbd"};
@@ -183,6 +247,10 @@ bool SystemDesktop::print(QWidget* parent, const PrintJob& job, const QString& p
 
 bool SystemDesktop::sendRaw(const QString& printer, const QString& jobName, const QByteArray& bytes)
 {
+#ifdef Q_OS_WIN
+    sendToSpooler(printer, jobName, bytes);
+    return true;
+#else
     const QString lp = QStandardPaths::findExecutable("lp");
     if (lp.isEmpty())
         return false;
@@ -194,6 +262,7 @@ bool SystemDesktop::sendRaw(const QString& printer, const QString& jobName, cons
         || process.exitCode() != 0)
         throw PrintError::failedJob(printer);
     return true;
+#endif
 }
 
 } // namespace tarvelo

@@ -139,6 +139,7 @@ TEST_F(PeriodScreens, PrinterChecksComeAfterTheChooserOnlyOnTheDocumentScreens)
 
 TEST_F(PeriodScreens, AdministratorPicksAnEmployeeAndLeavingThePickerMeansEveryone)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     open(frmgananciasv, "MENSUAL");
     user.press("EMPLEADO");
     user.press("NOMBRE");

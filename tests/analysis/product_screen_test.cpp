@@ -30,6 +30,7 @@ protected:
 
 TEST_F(Products, RowLeadsToItsArticleOrItsSizes)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     user.clickRow("ARREGLO");
     user.clickRow("BOLSO");
     EXPECT_EQ(user.screen(), "frmcomplementos");
@@ -60,6 +61,7 @@ TEST_F(Products, RowLeadsToItsArticleOrItsSizes)
 
 TEST_F(Products, FilterReadsOnlyTheListsOfItsMode)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     const Article zueco = addArticle(Kind::Calzado, Gender::Caballero, "ZUECO", 20_eur);
     sell(desktop.today(), "CONTADO", admin, {line(zueco, "42")});
     const QString zueco42 = "1 | ZUECO | 42 | TODOS | CALZADO";
@@ -115,6 +117,7 @@ TEST_F(Products, FreeLinesAreSearchedWithinThePeriodAndPaymentForm)
 
 TEST_F(Products, OpenFilterSurvivesAPeriodChangeAndAClosedList)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     store.update("ZAPATOS", {{"COD_MAR", store.insert("MARCAS", {{"NOMBRE", "ALCE"}, {"TIPO", "Z"}})}});
     filterBy("CALZADO");
     user.press("DESCRIPCION");

@@ -84,6 +84,7 @@ TEST_F(Figures, BothExpenseScreensAgree)
 
 TEST_F(Figures, SalesAreListedAndPrinted)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     open(frmgananciasv, "MENSUAL");
     EXPECT_THAT(user.rows(), ElementsAre("3 | 02/03/2026 | 109,09 € | 22,91 € | 132,00 € | CONTADO",
                                          "4 | 02/03/2026 | 107,84 € | 22,65 € | 130,49 € | TARJETA",
@@ -105,6 +106,7 @@ TEST_F(Figures, SalesAreListedAndPrinted)
 
 TEST_F(Figures, SoldProductsAreListedAndPrinted)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     open(frmgananciasp, "MENSUAL");
     EXPECT_THAT(user.rows(), ElementsAre("3 | BOTIN | NEGRO | CALZADO", "2 | BOLSO | TODOS | COMPLEMENTOS",
                                          "1 | CAMISA | TODOS | TEXTIL", "1 | ARREGLO | GENERAL | NUEVO"));
@@ -117,6 +119,7 @@ TEST_F(Figures, SoldProductsAreListedAndPrinted)
 
 TEST_F(Figures, PurchasesAreListedAndPrinted)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     open(frmgastosv, "MENSUAL");
     EXPECT_THAT(user.rows(),
                 ElementsAre("2 | 03/03/2026 | PIELES DEL NORTE | 66,54 € | 13,97 € | 80,51 € | TRANSFERENCIA",
@@ -131,6 +134,7 @@ TEST_F(Figures, PurchasesAreListedAndPrinted)
 
 TEST_F(Figures, BoughtProductsAreListedAndPrinted)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     open(frmgastosp, "MENSUAL");
     EXPECT_THAT(user.rows(), ElementsAre("4 | CAMISA | TODOS | TEXTIL", "4 | BOLSO | TODOS | COMPLEMENTOS",
                                          "1 | PORTES | GENERAL | NUEVO"));
@@ -157,6 +161,7 @@ TEST_F(Figures, BoughtProductsAreListedAndPrinted)
 
 TEST_F(Figures, TransfersAreListedAndPrintedAtCost)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     open(frmtranspasosv, "DIARIO");
     EXPECT_THAT(user.rows(), ElementsAre("05/03/2026 | CAMISA | TEXTIL | M | 2 | C%",
                                          "05/03/2026 | PERCHAS | NUEVO | ---- | 1 | C%",
@@ -204,6 +209,7 @@ TEST_F(Figures, ChartsFollowThePeriodAndTheFilters)
 
 TEST_F(Figures, DeletedDocumentsDoNotCountAndAlteredSalesAreDeclared)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     deletePurchase(store, PurchaseNumber(2));
     for (const Analysis analysis : {frmgastosv, frmgastosp}) {
         open(analysis, "MENSUAL");
@@ -228,6 +234,7 @@ TEST_F(Figures, DeletedDocumentsDoNotCountAndAlteredSalesAreDeclared)
 
 TEST_F(Figures, LargeTotalsAreNeverCut)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     sell(desktop.today(), "CONTADO", admin, {freeLine("LOTE", 9999_eur, 20000)});
     open(frmgananciasp, "DIARIO");
     EXPECT_EQ(user.reads("VENTAS :"), "199.980.095,50 €");

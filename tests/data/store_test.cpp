@@ -39,6 +39,11 @@ TEST_F(StoreTest, NewShopIsUsable)
     }
     for (const Gender gender : gendersOf(Kind::Calzado))
         EXPECT_EQ(usSizeLabels(store, gender).size(), sizeLabels(store, Kind::Calzado, gender).size());
+}
+
+TEST_F(StoreTest, NewShopHasItsDataProtectionNotice)
+{
+    NEEDS_LINUX_TOOLS("pdftotext");
     EXPECT_THAT(Printed{.pdfFile = installation.privacyNotice()}.text(), HasText("datos personales"));
 }
 
@@ -54,7 +59,11 @@ TEST_F(StoreTest, FirstPasswordComesFromTheEnvironmentAndIsKeptOnlyHashed)
     const auto restore = qScopeGuard([] { qunsetenv("TARVELO_CLAVE_INICIAL"); });
     qunsetenv("TARVELO_CLAVE_INICIAL");
     EXPECT_EQ(initialPassword(), "ADMIN");
-    for (const char* unusable : {"", "   ", "ONCELETRASX"}) {
+    QList<const char*> unusables = {"   ", "ONCELETRASX"};
+    // Windows removes a variable that is set to nothing, which leaves the first password "ADMIN".
+    if (QSysInfo::productType() != "windows")
+        unusables << "";
+    for (const char* unusable : unusables) {
         qputenv("TARVELO_CLAVE_INICIAL", unusable);
         EXPECT_THROW(initialPassword(), Failure) << unusable;
     }

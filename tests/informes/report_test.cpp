@@ -46,6 +46,7 @@ protected:
 
 TEST_F(Reports, LongListingBreaksOverPagesAndLosesNothing)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     store.update("EMPRESA", {{"LOGO", "/no/existe.bmp"}});
     list(100);
     user.press("ULTIMA");
@@ -63,6 +64,7 @@ TEST_F(Reports, LongListingBreaksOverPagesAndLosesNothing)
 
 TEST_F(Reports, ATableOfTheSummaryKeepsItsHeadingOnEveryPage)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     writeLayout(R"({"extends": "base-listado", "values": {"TITLE": "LISTADO DE PRUEBA"},
                     "columns": [{"heading": "Nombre", "text": "{NAME}"}],
                     "summary": [{"y": 6, "heads": "PAGOS", "text": "CABECERA DE PAGOS"},
@@ -103,6 +105,7 @@ TEST_F(Reports, ListingRuleChecksPrinterThenLogo)
 
 TEST_F(Reports, RollIsAsLongAsItsContent)
 {
+    NEEDS_LINUX_TOOLS("pdftotext and pdfinfo");
     writeLayout(R"({"extends": "base-rollo", "detail": [{"text": "{NAME}", "h": 5}],
                     "summary": [{"text": "{PIE}", "wrap": true}, {"text": "OCULTO", "if": "NADA"}]})");
     ReportData data = numberedRows(20);
@@ -123,6 +126,7 @@ TEST_F(Reports, RollIsAsLongAsItsContent)
 
 TEST_F(Reports, BarcodesOfASheetAreReadByAScanner)
 {
+    NEEDS_LINUX_TOOLS("pdftoppm and zbarimg");
     writeLayout(R"({"page": {"width": 100, "height": 40}, "grid": {"columns": 2, "width": 50},
                     "detail": [{"barcode": "A", "x": 4, "y": 2, "w": 40, "h": 10},
                                {"barcode": "B", "x": 4, "y": 16, "w": 10, "h": 22, "turn": true}]})");

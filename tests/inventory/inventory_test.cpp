@@ -144,6 +144,7 @@ TEST_F(Inventories, FiltersNarrowTheListAndItsTotals)
 
 TEST_F(Inventories, RowOpensItsArticleAndThePrintIsOfTheLastSearch)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     setUpPrinting();
     addArticle(Calzado, Caballero, "MOCASIN", 90_eur);
     const Article boots = addArticle(Calzado, Senora, "BOTIN", 50_eur, 2);

@@ -24,6 +24,7 @@ protected:
 
 TEST_F(PrintArticle, LabelsOfOneSizeGoStraightToTheLabelPrinter)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     useLayout(Label57x32);
     store.update("CSEÑORA", {{"A5", "5 UK"}, {"A6", "5 UK"}});
     boots.codFisic = "AL77";
@@ -45,6 +46,7 @@ TEST_F(PrintArticle, LabelsOfOneSizeGoStraightToTheLabelPrinter)
 
 TEST_F(PrintArticle, LargerLabelsAlsoShowColourPhysicalCodeAndCostCode)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     boots.codFisic = "AL77";
     boots.colour = ColourCode(store.insert("COLORES", {{"NOMBRE", "NEGRO"}}));
     for (const LabelLayout layout : {Label57x32, SheetOf55, SheetOf91}) {
@@ -68,6 +70,7 @@ TEST_F(PrintArticle, FirstEntryOfTheSizesIsEverySizeWhateverTheSlotsAreCalled)
 
 TEST_F(PrintArticle, EverySizeAsksStockThenLayoutThenCount)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     useLayout(Elegir);
     boots.stock[1] = 2;
     boots.stock[4] = 1;
@@ -149,6 +152,7 @@ TEST_F(PrintArticle, LabelPrinterIsSetOrChosenFirst)
 
 TEST_F(PrintArticle, CounterCorrectedInTheChooserIsStoredAndPrintedFrom)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     useLayout(Elegir);
     askForLabels(belt);
     store.update("TPV", {{"CONTETIQ1", 9}});
@@ -194,6 +198,7 @@ TEST_F(PrintArticle, FailuresAreToldOnceAndMoveNoCounter)
 
 TEST_F(PrintArticle, CodeTooLongForTheShortSymbolPrintsWithoutIt)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     useLayout(Label24x12);
     boots.key.code = ArticleCode(10000);
     askForLabels(boots, "38");
@@ -207,6 +212,7 @@ TEST_F(PrintArticle, CodeTooLongForTheShortSymbolPrintsWithoutIt)
 
 TEST_F(PrintArticle, EachKindAndGenderHasItsSheetAndCard)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     store.update("CONTENEDOR", {{"IMPRESORAS", true}, {"LISTADOS", ""}});
     for (const Kind kind : AllKinds) {
         for (const Gender gender : {Caballero, Senora, Nino, Nina}) {
@@ -226,6 +232,7 @@ TEST_F(PrintArticle, EachKindAndGenderHasItsSheetAndCard)
 
 TEST_F(PrintArticle, SheetShowsTheStoredArticleAndHidesCostsFromStaff)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     store.update("ZAPATOS",
                  {{"ZS2", 17}, {"COD_PROV", addSupplier("CURTIDOS DEL SUR")}, {"FOTO", "gone.jpg"}});
     print(boots, "PRODUCTO");
@@ -240,6 +247,7 @@ TEST_F(PrintArticle, SheetShowsTheStoredArticleAndHidesCostsFromStaff)
 
 TEST_F(PrintArticle, CardNeedsNoLogoAndShowsBothPricesOfEachBandOnOffer)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     store.update("EMPRESA", {{"LOGO", ""}});
     Article dress = addArticle(Textil, Nina, "VESTIDO", 0_eur);
     dress.brand = anyBrand(Textil);

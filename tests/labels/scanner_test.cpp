@@ -46,6 +46,7 @@ protected:
 
 TEST_F(Scanner, ReadsEveryLayoutAtBothResolutions)
 {
+    NEEDS_LINUX_TOOLS("pdftotext, pdftoppm and zbarimg");
     struct Case {
         const Article& article;
         LabelLayout layout;
@@ -83,6 +84,7 @@ TEST_F(Scanner, ReadsEveryLayoutAtBothResolutions)
 
 TEST_F(Scanner, TillRingsUpTheArticleAndSizeOfWhatItReads)
 {
+    NEEDS_LINUX_TOOLS("pdftoppm and zbarimg");
     // A child's size in the second band, under a label that is not its size code.
     const Article dress = addArticle(Textil, Gender::Nina, "VESTIDO", 20_eur);
     store.update("TNIÑA", {{"A4", "38"}});
@@ -112,6 +114,7 @@ TEST_F(Scanner, TillRingsUpTheArticleAndSizeOfWhatItReads)
 
 TEST_F(Scanner, SheetOf55PrintedForEverySizeNamesTheSizeOfEachLabel)
 {
+    NEEDS_LINUX_TOOLS("pdftotext, pdftoppm and zbarimg");
     Fields stock{{"ESIST", 2}};
     for (int slot = 1; slot <= 11; ++slot)
         stock.push_back({QString("ZS%1").arg(slot), slot == 5 ? 2 : 0});
@@ -134,6 +137,7 @@ TEST_F(Scanner, SheetOf55PrintedForEverySizeNamesTheSizeOfEachLabel)
 
 TEST_F(Scanner, SmallestLabelKeepsItsBarsTwoDotsWide)
 {
+    NEEDS_LINUX_TOOLS("pdftoppm");
     const QImage page(printLabel(boots, Label11x19, 203));
     constexpr int ThroughTheBars = 58;
     QString dots;

@@ -229,6 +229,7 @@ TEST_F(Suppliers, MailAndWebBoxesOpenTheirLinkWhileBrowsing)
 
 TEST_F(Suppliers, SheetAndListFollowThePrintingRule)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     showHormas();
     user.press("IMPRIMIR");
     EXPECT_EQ(user.acknowledge(), information("No ha configurado la Impresora para Listados", 4000ms));

@@ -6,6 +6,7 @@ using Paying = TillTest;
 
 TEST_F(Paying, CashSaleGivesChangeTakesStockAndPrints)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     scanBoots();
     user.type("r5");
     EXPECT_EQ(user.reads("IMPORTE PENDIENTE :"), "74,95 €");
@@ -168,6 +169,7 @@ TEST_F(Paying, PrinterThatFailsOrIsMissingLosesNoSale)
 
 TEST_F(Paying, VoucherIsSoldOrOnlyPrinted)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     user.type("ac");
     EXPECT_EQ(user.acknowledge(), information("Introduzca el Valor del Vale de Descuento", 4000ms));
     user.type("25a");

@@ -157,6 +157,7 @@ TEST_F(SaleLists, AReducedSaleComesToTheTotalThatWasListedAndPaid)
 
 TEST_F(Collections, SumsByStateAndPrintsWhatItShows)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     EXPECT_THAT(user.rows(), ElementsAre("1 | 02/03/2026 | 121,00 € | 0,00 € | COBRADO",
                                          "3 | 02/03/2026 | 90,00 € | 0,00 € | COBRADO",
                                          "2 | 03/03/2026 | 50,00 € | 50,00 € | PENDIENTE"));
@@ -199,6 +200,7 @@ TEST_F(Collections, ShowsASaleCollectedFromTheList)
 
 TEST_F(TicketListing, SplitsTheVatByPaymentFormAndPrintsIt)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     EXPECT_THAT(user.rows(), ElementsAre("1 | 02/03/2026 | 100,00 € | 21,00 € | 121,00 € | CONTADO",
                                          "3 | 02/03/2026 | 74,38 € | 15,62 € | 90,00 € | TARJETA",
                                          "2 | 03/03/2026 | 41,32 € | 8,68 € | 50,00 € | PENDIENTE"));
@@ -238,6 +240,7 @@ TEST_F(TicketListing, SplitsEachSaleAtItsOwnRateAndRoundsARefundAwayFromZero)
 
 TEST_F(TicketListing, ReducedAmountsSaySoOnScreenAndOnEveryPage)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     for (int day = 0; day < 60; ++day)
         store.insert("FACTURA", {{"FECHA", march.to.addDays(day)}, {"BASE", 10_eur}});
     user.fill("Hasta Fecha", "31122026");
@@ -260,6 +263,7 @@ TEST_F(TicketListing, ReducedAmountsSaySoOnScreenAndOnEveryPage)
 
 TEST_F(TicketListing, ReprintsEachTicketUntilOneIsCancelled)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     print("Tickets");
     EXPECT_THAT(desktop.printedNames(), ElementsAre("ticket", "ticketd", "ticket"));
     EXPECT_EQ(desktop.printed[0].printer, "TICKETS");
@@ -285,6 +289,7 @@ TEST_F(TicketListing, ReprintsEachTicketUntilOneIsCancelled)
 
 TEST_F(TicketListing, ReprintGreetsByTheDateOfTheSale)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     user.fill("Desde Fecha", "01012026");
     print("Tickets");
     EXPECT_THAT(desktop.printed.front().text(), HasText("Felices Fiestas"));
@@ -293,6 +298,7 @@ TEST_F(TicketListing, ReprintGreetsByTheDateOfTheSale)
 
 TEST_F(TicketListing, SumsNeverLeaveTheRectificationsForAnotherPage)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     deleteSale(store, cash, author);
     for (int rows = 2; rows < 42; ++rows) {
         store.insert("FACTURA", {{"FECHA", march.to}});
@@ -321,6 +327,7 @@ TEST_F(TicketListing, SaysWhichPrinterIsMissing)
 
 TEST_F(TicketListing, RewriteIsOnRecordOnScreenAndOnPaper)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     user.press("Opciones");
     EXPECT_FALSE(user.isEnabled("MODIFICAR"));
     user.press("VOLVER");
@@ -402,6 +409,7 @@ TEST_F(TicketListing, MarksLastUntilTheNextSearch)
 
 TEST_F(TicketListing, DeletesTheMarkedSalesOnRecordAndUndoesTheirStock)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     const Article belt = addArticle(Kind::Complementos, Gender::Unisex, "CINTURON", 20_eur);
     const Line returned = Line{.article = belt.key, .precio = 20_eur, .prefin = 20_eur}.mirrored(2, {});
     sell({2026, 3, 9}, {returned}, Payment{});

@@ -1,6 +1,8 @@
+#include "desktop/system_desktop.h"
 #include "informes/printing.h"
 #include "informes/report_layout.h"
 #include "pos/ticket_data.h"
+#include "support/private_cups.h"
 #include "till_fixture.h"
 
 namespace tarvelo {
@@ -26,7 +28,38 @@ protected:
     }
 };
 
+using RealPrinter = TillTest;
+
 } // namespace
+
+// The counter's own printer, through the system's printing: on Windows its spooler, which Wine hands to CUPS.
+TEST_F(RealPrinter, CollectedSaleSendsItsTicketAndTheDrawerItsPulse)
+{
+    if (!PrivateCups::reachable())
+        GTEST_SKIP() << "Needs a CUPS server of its own, which scripts/windows-tests starts before Wine";
+    PrivateCups cups;
+    SystemDesktop system;
+    desktop.alsoPrintsOn = &system;
+    scanBoots();
+    scanBelt();
+    pay();
+    ASSERT_EQ(stored(1).pagado, 99.95_eur);
+    ASSERT_THAT(desktop.printedNames(), ElementsAre("ticket"));
+    const QSize ticket = pageSizeOf(cups.job("TICKETS", 0));
+#ifdef Q_OS_WIN
+    // Wine's PostScript driver puts a page of a size of the program's own on the printer's default paper:
+    // only a Windows driver for a roll shows the ticket's true size.
+    EXPECT_EQ(ticket, QSize(210, 297));
+#else
+    EXPECT_EQ(ticket, desktop.lastPrint().pageSize.toSize());
+    EXPECT_EQ(ticket.width(), 80);
+#endif
+
+    user.press("CAJON");
+    QFile pulse(cups.job("TICKETS", 1));
+    ASSERT_TRUE(pulse.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pulse.readAll().toHex(), "1b700019fa");
+}
 
 TEST_F(TicketPrinting, SettingsAndAnswersChooseTheLayouts)
 {
@@ -50,6 +83,7 @@ TEST_F(TicketPrinting, SettingsAndAnswersChooseTheLayouts)
 
 TEST_F(TicketPrinting, GiftTicketsShowNoPricesAndARewrittenTicketSaysSo)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     store.update("TPV", {{"TICKET", 3}, {"REGALO", 3}});
     reprint("+c");
     EXPECT_THAT(
@@ -68,6 +102,7 @@ TEST_F(TicketPrinting, GiftTicketsShowNoPricesAndARewrittenTicketSaysSo)
 
 TEST_F(TicketPrinting, GreetingsKeepToTheirDays)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     const std::tuple<int, int, QString> cases[] = {{12, 14, ""}, {12, 15, "FE"}, {1, 6, "FE"},
                                                    {1, 7, ""},   {2, 14, "FES"}, {2, 15, ""}};
     for (const auto& [month, day, set] : cases) {

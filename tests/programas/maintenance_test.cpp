@@ -100,7 +100,8 @@ TEST_F(Maintenance, BackupRestoresIntoANewInstallationWithoutAnUnfinishedWrite)
 
     const Installation restored(folder.filePath("nueva"));
     install(restored, "OTRA", desktop.today());
-    outputOf("cp", {"-r", copy.dataFolder(), copy.settingsFolder(), restored.folder()});
+    copyFolder(copy.dataFolder(), restored.dataFolder());
+    copyFolder(copy.settingsFolder(), restored.settingsFolder());
     Store restoredStore(restored);
     EXPECT_TRUE(logIn(restoredStore, "ANA", "CLAVE"));
 }

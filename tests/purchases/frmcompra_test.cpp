@@ -458,6 +458,7 @@ TEST_F(PurchaseScreen, BrowsingLeadsToTheArticleAndToTheSupplier)
 
 TEST_F(PurchaseScreen, ThePrintsRunOverPagesAndShowTheBankOnlyForATransfer)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     setUpPrinting();
     store.update("PROVEEDOR",
                  {{"CUENTA", "ES99001"}, {"COD_BAN", store.insert("BANCOS", {{"NOMBRE", "CAJA SUR"}})}});

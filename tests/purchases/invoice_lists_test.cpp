@@ -61,6 +61,7 @@ TEST_F(InvoiceLists, PayablesGoByInvoiceDateOrElseByOrderDate)
 
 TEST_F(InvoiceLists, PayablesPrintAndOpenTheirPurchases)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     openInMarch(showPayables, "Hasta Fecha :");
     user.press("IMPRIMIR");
     EXPECT_THAT(readPreview(),
@@ -76,6 +77,7 @@ TEST_F(InvoiceLists, PayablesPrintAndOpenTheirPurchases)
 
 TEST_F(InvoiceLists, SupplierInvoicesGoByDatesSupplierOrBoth)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     openInMarch(showSupplierInvoices, "Hasta Fecha");
     EXPECT_EQ(user.reads("BASE TOTAL :"), "150,00 €");
     EXPECT_EQ(user.reads("I.V.A. TOTAL :"), "31,50 €");
@@ -105,6 +107,7 @@ TEST_F(InvoiceLists, SupplierInvoicesGoByDatesSupplierOrBoth)
 
 TEST_F(InvoiceLists, BothListingsRunOverPagesUnderTheirHeadingsAndLoseNoRow)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     // A name that takes two lines in the listings.
     const SupplierCode hormas = addSupplier("HORMAS DEL SUR DE ESPAÑA SOCIEDAD LIMITADA");
     for (int day = 0; day < 60; ++day) {
@@ -132,6 +135,7 @@ TEST_F(InvoiceLists, BothListingsRunOverPagesUnderTheirHeadingsAndLoseNoRow)
 
 TEST_F(InvoiceLists, InvoicesKeptUnderAnIncompleteRangeAreStillBroughtUpToDate)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     openInMarch(showSupplierInvoices, "Hasta Fecha");
     user.fill("Hasta Fecha", "3");
     EXPECT_THAT(user.rows(), SizeIs(2));

@@ -84,12 +84,14 @@ TEST_F(Settings, BackupScreenStoresAtOnceAndShowsWhatIsStored)
     go(Destination::Backup);
     user.doubleClick("Directorio");
     user.press("VOLVER");
-    EXPECT_EQ(readContenedor(store).backupFolder, desktop.defaultBackupFolder() + "/");
+    // Stored as the system writes paths: with backslashes on Windows.
+    EXPECT_EQ(readContenedor(store).backupFolder,
+              QDir::toNativeSeparators(desktop.defaultBackupFolder() + "/"));
 
     go(Destination::Backup);
     desktop.chosenPath = "/copias";
     user.doubleClick("Directorio");
-    EXPECT_EQ(readContenedor(store).backupFolder, "/copias/");
+    EXPECT_EQ(readContenedor(store).backupFolder, QDir::toNativeSeparators("/copias/"));
     EXPECT_EQ(user.focus(), "VOLVER");
     breakTable("CONTENEDOR", "UPDATE");
     user.press("ACTIVAR");
@@ -111,7 +113,8 @@ TEST_F(Settings, CompanyIsValidatedAndTakesItsPresetsOnlyWhileEmpty)
     user.press("GUARDAR");
     const Empresa stored = readEmpresa(store);
     EXPECT_THAT((QStringList{stored.nomtien, stored.provincia, stored.email, stored.iva, stored.logo}),
-                ElementsAre("LA PLAZA", "MADRID", "a@b.example", "0", installation.defaultLogo()));
+                ElementsAre("LA PLAZA", "MADRID", "a@b.example", "0",
+                            QDir::toNativeSeparators(installation.defaultLogo())));
     EXPECT_EQ(stored.ivav, 21_pct);
 
     store.update("EMPRESA", {{"IVA", "RETIRADO"}, {"LOGO", "/mio.png"}});
@@ -184,8 +187,8 @@ TEST_F(Settings, AboutBoxOpensTheMailAndTheNotice)
     EXPECT_EQ(user.reads("Versión"), "2014");
     user.press("soporte@tarvelo.example");
     user.type("c");
-    EXPECT_THAT(desktop.started,
-                ElementsAre("mailto:soporte@tarvelo.example", "file://" + installation.privacyNotice()));
+    EXPECT_THAT(desktop.started, ElementsAre("mailto:soporte@tarvelo.example",
+                                             QUrl::fromLocalFile(installation.privacyNotice()).toString()));
 }
 
 } // namespace tarvelo

@@ -15,8 +15,9 @@ class Workstation : public QProcess {
 public:
     Workstation(const Installation& installation, const QStringList& arguments)
     {
+        // As text, which on Windows ends its lines with \r\n.
         start(QCoreApplication::applicationDirPath() + "/test-workstation",
-              QStringList{installation.folder()} + arguments);
+              QStringList{installation.folder()} + arguments, QIODevice::ReadWrite | QIODevice::Text);
     }
 
     QString nextLine()
@@ -134,7 +135,7 @@ TEST_F(Durability, KilledWhilePackingOrCopyingLeavesTheDataAndTheBackupSound)
     // A shop of its own, because packing waits for every other connection to go.
     Workstation(installation, {"documents", "1", "50"}).finish();
     const Installation alone(folder.filePath("sola"));
-    outputOf("cp", {"-r", installation.folder(), alone.folder()});
+    copyFolder(installation.folder(), alone.folder());
     installation = alone;
     backup(alone, folder.path(), desktop.today());
 

@@ -4,7 +4,9 @@
 
 #include <QScopeGuard>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace tarvelo {
 namespace {
@@ -69,6 +71,9 @@ TEST_F(Mishaps, FullDisk)
 
 TEST_F(Mishaps, ReadOnlyFolder)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
     {
         // No permission stops root, so root becomes nobody for the while.
         const uid_t self = geteuid();
@@ -84,6 +89,7 @@ TEST_F(Mishaps, ReadOnlyFolder)
     expectNothingStoredAndTheSaleStillOnScreen();
     pay();
     expectStoredOnce();
+#endif
 }
 
 TEST_F(Mishaps, VanishedPrinter)
@@ -104,6 +110,7 @@ TEST_F(Mishaps, BrokenLayout)
 
 TEST_F(Mishaps, BrokenLogoIsLeftOffTheTicket)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     spoil(installation.defaultLogo());
     pay();
     EXPECT_THAT(desktop.lastPrint().text(), HasText("79,95"));

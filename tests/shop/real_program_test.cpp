@@ -13,8 +13,10 @@ namespace {
 /// build/tarvelo itself, on an X display and a print server of its own, worked with xdotool.
 class RealProgram : public testing::Test {
 protected:
-    RealProgram()
+    void SetUp() override
     {
+        NEEDS_LINUX_TOOLS("xdotool, pdftotext, pdfinfo, pdftoppm and zbarimg");
+        cups.emplace();
         display.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-noreset"});
         if (!display.waitForReadyRead(60'000))
             throw Failure("Xvfb does not start");
@@ -137,7 +139,7 @@ protected:
         press("alt+g alt+i");
         on("frmimprimir", "e");
         on("frmetiquetas", "1 alt+a");
-        waitUntil("the label", [this] { return !cups.jobs("ETIQUETAS").isEmpty(); });
+        waitUntil("the label", [this] { return !cups->jobs("ETIQUETAS").isEmpty(); });
         waitUntil("the main window", [] {
             press("Escape");
             return focusedScreen() == "frmprincipal";
@@ -147,14 +149,14 @@ protected:
     QString scanTheLabel()
     {
         const QString picture = home.filePath("label");
-        outputOf("pdftoppm", {"-r", "203", "-singlefile", "-png", cups.jobs("ETIQUETAS").first(), picture});
+        outputOf("pdftoppm", {"-r", "203", "-singlefile", "-png", cups->jobs("ETIQUETAS").first(), picture});
         return outputOf("zbarimg", {"-q", "--raw", "--nodbus", picture + ".png"}).trimmed();
     }
 
     const QDir binaries{QCoreApplication::applicationDirPath() + "/.."};
     QTemporaryDir home;
     Installation installation{home.filePath("tienda")};
-    PrivateCups cups;
+    std::optional<PrivateCups> cups;
     QProcess display;
     QProcess program;
 };
@@ -184,14 +186,14 @@ TEST_F(RealProgram, ANewShopSellsItsFirstArticleAndLeavesABackup)
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 
-    EXPECT_EQ(pageSizeOf(cups.jobs("ETIQUETAS").first()), QSize(57, 32));
-    const QStringList tickets = cups.jobs("TICKETS");
+    EXPECT_EQ(pageSizeOf(cups->jobs("ETIQUETAS").first()), QSize(57, 32));
+    const QStringList tickets = cups->jobs("TICKETS");
     ASSERT_THAT(tickets, SizeIs(2));
     EXPECT_EQ(pageSizeOf(tickets[0]).width(), 80);
     EXPECT_THAT(Printed{.pdfFile = tickets[0]}.text(),
                 AllOf(HasText("LA PLAZA"), HasText("CINTURON"), HasText("30,10")));
     EXPECT_EQ(outputOf("cat", {tickets[1]}).toHex(), "1b700019fa");
-    EXPECT_THAT(cups.jobs("LISTADOS"), IsEmpty());
+    EXPECT_THAT(cups->jobs("LISTADOS"), IsEmpty());
 
     const QStringList backups = QDir(home.path()).entryList({"?\?-?\?-????"});
     ASSERT_THAT(backups, SizeIs(1));

@@ -124,7 +124,9 @@ void receiveAll(Store& store, PurchaseNumber number)
 
 int main(int argc, char** argv)
 {
-    const QStringList arguments(argv, argv + argc);
+    // Qt reads the arguments as they were given, which argv on Windows cannot hold for every folder name.
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
     try {
         Store store{Installation(arguments.value(1))};
         say("ready");

@@ -211,6 +211,7 @@ TEST_F(Employees, FirstRunClosesAfterCancelarAFailureOrGuardar)
 
 TEST_F(Employees, ListPrintsPlainNamesInOrderAndNoPasswords)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     addEmployee("ÑOÑO");
     addEmployee("OLGA");
     addEmployee("NURIA");

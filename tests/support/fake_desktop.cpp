@@ -50,7 +50,7 @@ bool FakeDesktop::print(QWidget*, const PrintJob& job, const QString& printer, P
     if (!job.writePdf(file, dotsPerInch))
         throw PrintError::failedJob(printer);
     printed.push_back({printer, job.name, via, job.pageSize, job.pageCount, file});
-    return true;
+    return !alsoPrintsOn || alsoPrintsOn->print(nullptr, job, printer, via);
 }
 
 bool FakeDesktop::sendRaw(const QString& printer, const QString& jobName, const QByteArray& bytes)
@@ -59,7 +59,7 @@ bool FakeDesktop::sendRaw(const QString& printer, const QString& jobName, const 
         check(printer, PrintVia::Printer);
         printed.push_back({.printer = printer, .name = jobName, .raw = bytes});
     }
-    return canSendRaw;
+    return canSendRaw && (!alsoPrintsOn || alsoPrintsOn->sendRaw(printer, jobName, bytes));
 }
 
 void FakeDesktop::check(const QString& printer, PrintVia via) const

@@ -42,6 +42,8 @@ public:
     /// URLs, "calculator" and "keyboard", in the order in which they were started.
     QStringList started;
     std::vector<Printed> printed;
+    /// When set, each job that `printed` keeps goes on to that desktop's printers too, such as the system's.
+    Desktop* alsoPrintsOn = nullptr;
     /// The names of the jobs in `printed`.
     QStringList printedNames() const;
     const Printed& lastPrint() const;

@@ -12,12 +12,26 @@ namespace {
 
 Installation installedIn(const QTemporaryDir& folder, QDate today)
 {
-    Installation installation(folder.filePath("tienda"));
+    // Accents and blanks in the path, as in many a shop's folder, reach every test.
+    Installation installation(folder.filePath("Tiendas/Zapatería Ñ"));
     install(installation, "ADMIN", today);
     return installation;
 }
 
 } // namespace
+
+void copyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        throw Failure("Cannot make " + to);
+    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir())
+            copyFolder(entry.filePath(), target);
+        else if ((QFile::exists(target) && !QFile::remove(target)) || !QFile::copy(entry.filePath(), target))
+            throw Failure("Cannot copy " + entry.filePath());
+    }
+}
 
 StoreTest::StoreTest() : installation(installedIn(folder, desktop.today())), store(installation) {}
 

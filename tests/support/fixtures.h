@@ -10,6 +10,9 @@
 
 namespace tarvelo {
 
+/// Copies the folder's files and subfolders into `to`, replacing the files there of the same names.
+void copyFolder(const QString& from, const QString& to);
+
 /// A new installation in a temporary folder, with its store open. For rules and queries.
 class StoreTest : public testing::Test {
 protected:

@@ -7,6 +7,14 @@
 
 // How GoogleTest shows our values, and matchers for them.
 
+/// Skips a test that reads its results with Linux programs, where they cannot run: a Windows program, even
+/// under Wine, cannot start a Linux one and wait for what it writes.
+#ifdef Q_OS_WIN
+#define NEEDS_LINUX_TOOLS(tools) GTEST_SKIP() << "Needs the Linux tools " tools
+#else
+#define NEEDS_LINUX_TOOLS(tools) static_cast<void>(0)
+#endif
+
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';

@@ -9,115 +9,90 @@
 namespace tarvelo {
 namespace {
 
-constexpr auto ServerSettings = R"(Listen %1/socket
-Browsing No
-WebInterface No
-PreserveJobFiles Yes
-<Policy default>
-<Limit All>
-Order deny,allow
-</Limit>
-</Policy>
-)";
-
-constexpr auto FileSettings = R"(ServerRoot %1
-RequestRoot %1/spool
-StateDir %1/state
-CacheDir %1/cache
-TempDir %1/temp
-ErrorLog %1/errors
-AccessLog %1/access
-PageLog %1/pages
-Printcap %1/printcap
-)";
-
-/// A printer of the given resolution that takes A4 and, like roll and label printers, any other size.
-constexpr auto PrinterDescription = R"ppd(*PPD-Adobe: "4.3"
-*FormatVersion: "4.3"
-*FileVersion: "1"
-*LanguageVersion: English
-*LanguageEncoding: ISOLatin1
-*PCFileName: "PRUEBA.PPD"
-*Manufacturer: "Prueba"
-*Product: "(Prueba)"
-*ModelName: "Prueba"
-*ShortNickName: "Prueba"
-*NickName: "Prueba"
-*PSVersion: "(3010.000) 0"
-*cupsFilter2: "application/pdf application/pdf 0 -"
-*DefaultResolution: %1dpi
-*OpenUI *PageSize: PickOne
-*DefaultPageSize: A4
-*PageSize A4: "<</PageSize[595 842]>>setpagedevice"
-*CloseUI: *PageSize
-*OpenUI *PageRegion: PickOne
-*DefaultPageRegion: A4
-*PageRegion A4: "<</PageSize[595 842]>>setpagedevice"
-*CloseUI: *PageRegion
-*DefaultImageableArea: A4
-*ImageableArea A4: "12 12 583 830"
-*DefaultPaperDimension: A4
-*PaperDimension A4: "595 842"
-*HWMargins: 0 0 0 0
-*MaxMediaWidth: "842"
-*MaxMediaHeight: "9000"
-*CustomPageSize True: "pop pop pop <</PageSize[5 -2 roll]>>setpagedevice"
-*ParamCustomPageSize Width: 1 points 18 842
-*ParamCustomPageSize Height: 2 points 18 9000
-*ParamCustomPageSize WidthOffset: 3 points 0 0
-*ParamCustomPageSize HeightOffset: 4 points 0 0
-*ParamCustomPageSize Orientation: 5 int 0 0
-)ppd";
-
-void writeFile(const QString& path, const QString& text)
+#ifdef Q_OS_WIN
+/// The server's folder as Wine shows the Linux file system: on the drive Z:.
+QString serverFolder()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
-        throw Failure("Cannot write " + path);
+    const QString folder = qEnvironmentVariable("TARVELO_TEST_CUPS");
+    return folder.isEmpty() ? QString() : "Z:" + folder;
 }
+#endif
 
 } // namespace
 
 PrivateCups::PrivateCups()
 {
-    const QString root = m_folder.path();
-    for (const QString folder : {"spool", "state", "cache", "temp", "ppd"})
-        QDir(root).mkdir(folder);
-    writeFile(root + "/cupsd.conf", QString(ServerSettings).arg(root));
-    writeFile(root + "/cups-files.conf", QString(FileSettings).arg(root));
-    QString queues;
-    for (const auto& [name, dotsPerInch] :
-         {std::pair{"TICKETS", 203}, {"ETIQUETAS", 203}, {"LISTADOS", 600}}) {
-        writeFile(QString("%1/ppd/%2.ppd").arg(root, name), QString(PrinterDescription).arg(dotsPerInch));
-        queues +=
-            QString("<Printer %1>\nDeviceURI file:///dev/null\nState Stopped\nAccepting Yes\n</Printer>\n")
-                .arg(name);
-    }
-    writeFile(root + "/printers.conf", queues);
-
+#ifdef Q_OS_WIN
+    m_root = serverFolder();
+    if (m_root.isEmpty() || !QFileInfo::exists(m_root + "/spool"))
+        throw Failure("No CUPS server of the tests' own: scripts/windows-tests starts one");
+#else
+    m_root = m_folder.path();
     qputenv("CUPS_SERVER", m_folder.filePath("socket").toUtf8());
-    m_server.start("/usr/sbin/cupsd", {"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
+    m_server.start(PRIVATE_CUPS_SCRIPT, {m_root});
     waitUntil("the print server", [] {
         return QProcess::execute("sh", {"-c", "lpstat -a LISTADOS >/dev/null 2>&1"}) == 0;
     });
+#endif
 }
 
 PrivateCups::~PrivateCups()
 {
+#ifndef Q_OS_WIN
     m_server.kill();
     m_server.waitForFinished();
     qunsetenv("CUPS_SERVER");
+#endif
+}
+
+bool PrivateCups::reachable()
+{
+#ifdef Q_OS_WIN
+    return !serverFolder().isEmpty();
+#else
+    return true;
+#endif
 }
 
 QStringList PrivateCups::jobs(const QString& queue) const
 {
     QStringList files;
+#ifdef Q_OS_WIN
+    // Without CUPS's commands, the job's control file tells its queue: it keeps the queue's address as an
+    // IPP value, whose two bytes of length come before it.
+    const QDir spool(m_root + "/spool");
+    const QByteArray address = "/printers/" + queue.toUtf8();
+    for (const QString& control : spool.entryList({"c?????"}, QDir::Files, QDir::Name)) {
+        QFile file(spool.filePath(control));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray attributes = file.readAll();
+        const qsizetype at = attributes.indexOf(address);
+        const qsizetype start = at < 0 ? -1 : attributes.lastIndexOf("ipp://", at);
+        if (start < 2)
+            continue;
+        const int length = uchar(attributes[start - 2]) << 8 | uchar(attributes[start - 1]);
+        if (start + length == at + address.size())
+            files << spool.filePath("d" + control.mid(1) + "-001");
+    }
+#else
     for (const QString& line : QString(outputOf("lpstat", {"-o", queue})).split(u'\n', Qt::SkipEmptyParts)) {
         const int id = line.section(u' ', 0, 0).section(u'-', -1).toInt();
-        files << m_folder.filePath(QString::asprintf("spool/d%05d-001", id));
+        files << m_root + QString::asprintf("/spool/d%05d-001", id);
     }
+#endif
     files.sort();
     return files;
+}
+
+QString PrivateCups::job(const QString& queue, qsizetype index) const
+{
+    QStringList files;
+    waitUntil(QString("job %1 of %2").arg(index).arg(queue), [&] {
+        files = jobs(queue);
+        return files.size() > index;
+    });
+    return files[index];
 }
 
 void PrivateCups::reject(const QString& queue)
@@ -125,11 +100,29 @@ void PrivateCups::reject(const QString& queue)
     outputOf("/usr/sbin/cupsreject", {queue});
 }
 
-QSize pageSizeOf(const QString& pdfFile)
+QSize pageSizeOf(const QString& printedFile)
 {
-    const auto match =
-        QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+)").match(outputOf("pdfinfo", {pdfFile}));
-    return (QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) * 25.4 / 72).toSize();
+    QFile file(printedFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure("Cannot read " + printedFile);
+    QSizeF points;
+    if (file.peek(4) == "%!PS") {
+        // The paper that the document asks the printer for.
+        const QString document = QString::fromLatin1(file.readAll());
+        const auto match = QRegularExpression(R"(/PageSize *\[ *([0-9.]+) +([0-9.]+) *\])").match(document);
+        if (!match.hasMatch())
+            throw Failure("No page size in " + printedFile);
+        points = {match.captured(1).toDouble(), match.captured(2).toDouble()};
+        // Turned pages are drawn turned on the paper as it stands.
+        if (document.contains(
+                QRegularExpression("^%%Orientation: *Landscape", QRegularExpression::MultilineOption)))
+            points.transpose();
+    } else {
+        const auto match =
+            QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+)").match(outputOf("pdfinfo", {printedFile}));
+        points = {match.captured(1).toDouble(), match.captured(2).toDouble()};
+    }
+    return (points * 25.4 / 72).toSize();
 }
 
 void waitUntil(const QString& what, const std::function<bool()>& condition)

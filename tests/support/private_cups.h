@@ -8,25 +8,41 @@
 
 namespace tarvelo {
 
-/// A real CUPS server on a socket of its own, with the queues TICKETS, ETIQUETAS and LISTADOS. While it
-/// lives, this process and its children print to it. The queues are paused, so the jobs stay to be read.
+/// A real CUPS server on a socket of its own, with the queues TICKETS, ETIQUETAS and LISTADOS, made by
+/// tests/support/private-cups. The queues are stopped, so the jobs stay to be read.
+///
+/// On Linux each one starts its own server, and while it lives this process and its children print to
+/// it. Under Wine the Windows printers are CUPS queues too, but Wine lists them only once, as its prefix
+/// starts, and its CUPS library reads CUPS_SERVER from the Linux side: so scripts/windows-tests starts the
+/// server before the prefix, and names its folder in TARVELO_TEST_CUPS.
 class PrivateCups {
 public:
+    /// Throws when there is none to reach.
     PrivateCups();
     ~PrivateCups();
 
+    /// Whether a server can be had: always on Linux, under Wine when scripts/windows-tests started one.
+    static bool reachable();
+
     /// The spooled files of a queue, oldest first.
     QStringList jobs(const QString& queue) const;
-    /// Makes a queue refuse jobs.
+    /// The spooled file of the queue's job of that index, once it is there: CUPS may list a job a moment
+    /// after taking it.
+    QString job(const QString& queue, qsizetype index) const;
+    /// Makes a queue refuse jobs. Linux only: it takes a CUPS command.
     void reject(const QString& queue);
 
 private:
+    QString m_root;
+#ifndef Q_OS_WIN
     QTemporaryDir m_folder{"/tmp/tarvelo-cups-XXXXXX"};
     QProcess m_server;
+#endif
 };
 
-/// The size of a PDF's first page, to the nearest millimetre.
-QSize pageSizeOf(const QString& pdfFile);
+/// The size of the first page of a PDF (as Qt prints on Linux) or of PostScript (as Wine prints), to the
+/// nearest millimetre.
+QSize pageSizeOf(const QString& printedFile);
 
 /// Polls until another process has made `condition` true. Throws `what` when it never does.
 void waitUntil(const QString& what, const std::function<bool()>& condition);

@@ -43,6 +43,7 @@ protected:
 
 TEST_F(Transfers, ScannedSearchedAndFreeLinesAreSavedPostedAndPrinted)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     setUpPrinting();
     store.execute("UPDATE ZAPATOS SET COD_FISIC = 'BT-7'");
     EXPECT_THAT(user.enabledButtons(), ElementsAre("BUSCAR", "NUEVO", "VOLVER"));

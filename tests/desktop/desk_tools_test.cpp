@@ -1,0 +1,170 @@
+#include "desktop/system_desktop.h"
+#include "support/fake_desktop.h"
+#include "support/matchers.h"
+#include "support/private_cups.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
+namespace tarvelo {
+
+TEST(SystemDesktop, NamesTheMachineAndTheLoginAsTheSystemKeepsThem)
+{
+    const QString identity = SystemDesktop().workstation();
+#ifdef Q_OS_WIN
+    // Windows sets these at login; a program that changes them does not change who it runs as.
+    EXPECT_EQ(identity.toUpper(),
+              (qEnvironmentVariable("COMPUTERNAME") + " # " + qEnvironmentVariable("USERNAME")).toUpper());
+    const QByteArray user = qgetenv("USERNAME");
+    const QByteArray machine = qgetenv("COMPUTERNAME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("USERNAME", user);
+        qputenv("COMPUTERNAME", machine);
+    });
+    qputenv("USERNAME", "INTRUSO");
+    qputenv("COMPUTERNAME", "OTRA");
+    EXPECT_EQ(SystemDesktop().workstation(), identity);
+#else
+    EXPECT_EQ(identity,
+              QString(outputOf("hostname", {}).trimmed() + " # " + outputOf("id", {"-un"}).trimmed()));
+#endif
+}
+
+TEST(SystemDesktop, ProposesTheSystemDriveForBackupsOnWindowsAndTheHomeFolderElsewhere)
+{
+#ifdef Q_OS_WIN
+    EXPECT_EQ(SystemDesktop().defaultBackupFolder(), "C:\\");
+#else
+    EXPECT_EQ(SystemDesktop().defaultBackupFolder(), QDir::homePath());
+#endif
+}
+
+TEST(SystemDesktop, KeepsTheFirstStartInTheUsersOwnSettings)
+{
+    QSettings settings("Tarvelo", "Tarvelo");
+    const QVariant before = settings.value("started");
+    const auto restore = qScopeGuard([&] {
+        if (before.isValid())
+            settings.setValue("started", before);
+        else
+            settings.remove("started");
+    });
+    settings.remove("started");
+    settings.sync();
+
+    SystemDesktop desktop;
+    EXPECT_TRUE(desktop.takeFirstRun());
+    EXPECT_FALSE(desktop.takeFirstRun());
+    EXPECT_FALSE(SystemDesktop().takeFirstRun());
+#ifdef Q_OS_WIN
+    EXPECT_TRUE(QSettings("HKEY_CURRENT_USER\\Software\\Tarvelo\\Tarvelo", QSettings::NativeFormat)
+                    .contains("started"));
+#else
+    EXPECT_TRUE(settings.fileName().startsWith(QDir::homePath())) << settings.fileName().toStdString();
+#endif
+}
+
+#ifdef Q_OS_WIN
+namespace {
+
+std::vector<HWND> windowsTitled(const QString& title)
+{
+    struct Search {
+        std::wstring title;
+        std::vector<HWND> found;
+    } search{title.toStdWString(), {}};
+    EnumWindows(
+        [](HWND window, LPARAM parameter) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(parameter);
+            wchar_t text[256];
+            if (IsWindowVisible(window) && GetWindowTextW(window, text, int(std::size(text))) > 0
+                && search.title == text)
+                search.found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+QString standIns()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/stand-ins");
+}
+
+} // namespace
+
+TEST(SystemDesktop, StartsTheKeyboardAndTheCalculatorOnceAndBringsTheirWindowsBack)
+{
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", standIns().toLocal8Bit() + ";" + path);
+
+    SystemDesktop desktop;
+    const std::pair<QString, std::function<void()>> tools[] = {
+        {"On-Screen Keyboard", [&] { desktop.showKeyboard(); }},
+        {"Calculadora", [&] { desktop.startCalculator(); }},
+    };
+    for (const auto& [title, start] : tools) {
+        ASSERT_THAT(windowsTitled(title), testing::IsEmpty()) << title.toStdString();
+        start();
+        waitUntil(title, [&] { return windowsTitled(title).size() == 1; });
+        const HWND window = windowsTitled(title).front();
+        ShowWindow(window, SW_MINIMIZE);
+        ASSERT_TRUE(IsIconic(window));
+
+        start();
+        waitUntil(title + " restored", [&] { return !IsIconic(window); });
+        // A second program, had one been started, would have shown its window by now.
+        QThread::msleep(500);
+        EXPECT_EQ(windowsTitled(title).size(), 1) << title.toStdString();
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        waitUntil(title + " closed", [&] { return windowsTitled(title).empty(); });
+    }
+}
+
+TEST(SystemDesktop, OpensPagesAndMailLinksWithTheProgramsTheUserHasForThem)
+{
+    const QTemporaryDir folder;
+    const QUrl links[] = {QUrl("https://www.example.com/tienda?pagina=2"),
+                          QUrl("mailto:pedidos@example.com?subject=Pedido%2012")};
+    for (const QUrl& link : links) {
+        // The program that the user chose for the kind of link, or else the kind's own; the classes of the
+        // whole machine, because Wine reads no classes of the user.
+        const QString scheme = link.scheme();
+        const QString kind =
+            QSettings(
+                "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\"
+                    + scheme + "\\UserChoice",
+                QSettings::NativeFormat)
+                .value("ProgId", scheme)
+                .toString();
+        QSettings handler("HKEY_CLASSES_ROOT\\" + kind + "\\shell\\open\\command", QSettings::NativeFormat);
+        const QVariant before = handler.value("Default");
+        const auto restore = qScopeGuard([&] {
+            if (before.isValid())
+                handler.setValue("Default", before);
+            else
+                handler.remove("Default");
+        });
+        const QString record = folder.filePath(scheme + ".txt");
+        handler.setValue("Default", QString("\"%1\\record-arguments.exe\" \"%2\" \"%3\"")
+                                        .arg(standIns(), QDir::toNativeSeparators(record), "%1"));
+        handler.sync();
+
+        SystemDesktop().open(link);
+        QFile opened(record);
+        waitUntil("the " + scheme + " link", [&] { return opened.size() > 0; });
+        ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QUrl(QString(opened.readAll())), link);
+    }
+}
+#endif
+
+} // namespace tarvelo

@@ -81,7 +81,10 @@ TEST(QtDialogs, SpeakSpanishUnderAnEnglishSystemAndAreLargeEnoughToTouch)
         chooserAsOpened([&] { EXPECT_EQ(desktop.chooseFolder(nullptr, QDir::tempPath()), ""); });
     EXPECT_THAT(folder.buttons, IsSupersetOf({"&Seleccionar", "Cancelar"}));
     EXPECT_THAT(folder.labels, Contains("Directorio:"));
+#ifndef Q_OS_WIN
+    // On Windows the type of a folder is the system's own word, in the system's language.
     EXPECT_EQ(folder.folderType, "Carpeta");
+#endif
 
     const Seen file = chooserAsOpened([&] { EXPECT_EQ(desktop.chooseFile(nullptr), ""); });
     EXPECT_THAT(file.buttons, IsSupersetOf({"&Abrir", "Cancelar"}));

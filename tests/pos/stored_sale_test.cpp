@@ -144,6 +144,7 @@ TEST_F(StoredSale, DeclinedDeletionKeepsUnsavedEditsAndOnlyTheFirstTypeDeletes)
 
 TEST_F(StoredSale, SaleIsDatedWhenItsFirstLineComes)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     // The till has stood open since the evening before; its empty sale has no date yet.
     const auto shown = [this] { return user.reads("Fecha :") + " " + user.reads("Hora :"); };
     EXPECT_EQ(shown(), " ");

@@ -117,6 +117,7 @@ TEST_F(TicketPrinting, GreetingsKeepToTheirDays)
 
 TEST_F(TicketPrinting, EveryRollEndsWhereItsTextEnds)
 {
+    NEEDS_LINUX_TOOLS("pdftotext");
     const Sale sale = stored(1);
     const ReportData ticket = ticketData(store, sale, desktop.today());
     ReportData summary;

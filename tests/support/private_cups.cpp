@@ -26,6 +26,12 @@ PrivateCups::PrivateCups()
     m_root = serverFolder();
     if (m_root.isEmpty() || !QFileInfo::exists(m_root + "/spool"))
         throw Failure("No CUPS server of the tests' own: scripts/windows-tests starts one");
+    m_inUse.emplace(m_root + "/in-use.lock");
+    // A test may hold it for long; one that died leaves it to the next all the same.
+    m_inUse->setStaleLockTime(0);
+    if (!m_inUse->lock())
+        throw Failure("The tests' CUPS server cannot be held: " + m_root);
+    m_earlier = QDir(m_root + "/spool").entryList({"c?????"}, QDir::Files);
 #else
     m_root = m_folder.path();
     qputenv("CUPS_SERVER", m_folder.filePath("socket").toUtf8());
@@ -63,6 +69,8 @@ QStringList PrivateCups::jobs(const QString& queue) const
     const QDir spool(m_root + "/spool");
     const QByteArray address = "/printers/" + queue.toUtf8();
     for (const QString& control : spool.entryList({"c?????"}, QDir::Files, QDir::Name)) {
+        if (m_earlier.contains(control))
+            continue;
         QFile file(spool.filePath(control));
         if (!file.open(QIODevice::ReadOnly))
             continue;

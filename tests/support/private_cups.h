@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QLockFile>
 #include <QProcess>
 #include <QSizeF>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 namespace tarvelo {
 
@@ -14,7 +16,8 @@ namespace tarvelo {
 /// On Linux each one starts its own server, and while it lives this process and its children print to
 /// it. Under Wine the Windows printers are CUPS queues too, but Wine lists them only once, as its prefix
 /// starts, and its CUPS library reads CUPS_SERVER from the Linux side: so scripts/windows-tests starts the
-/// server before the prefix, and names its folder in TARVELO_TEST_CUPS.
+/// server before the prefix, and names its folder in TARVELO_TEST_CUPS. The tests that run at once then
+/// share that server: each holds it alone while it lives, and sees only the jobs sent since.
 class PrivateCups {
 public:
     /// Throws when there is none to reach.
@@ -34,7 +37,11 @@ public:
 
 private:
     QString m_root;
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+    std::optional<QLockFile> m_inUse;
+    /// The jobs of the tests before.
+    QStringList m_earlier;
+#else
     QTemporaryDir m_folder{"/tmp/tarvelo-cups-XXXXXX"};
     QProcess m_server;
 #endif

@@ -53,11 +53,12 @@ void FrmPrincipal::changeEvent(QEvent* event)
         return;
     // Looked at once the window system has settled: closing a panel that is about to be shown again
     // passes the activation through this window for an instant.
+    m_activationDue = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             const QWidget* modal = QApplication::activeModalWidget();
-            if (isActiveWindow() && (!modal || modal == this))
+            if (std::exchange(m_activationDue, false) && isActiveWindow() && (!modal || modal == this))
                 attempt([this] { activated(); });
         },
         Qt::QueuedConnection);
@@ -180,6 +181,10 @@ void FrmPrincipal::salir()
 
 void FrmPrincipal::hold(const Button* group)
 {
+    // The click that brought the window forward leads somewhere before the window system has settled:
+    // the window was activated first, and only what the click opens holds the buttons.
+    if (std::exchange(m_activationDue, false))
+        activated();
     for (const auto& [panel, each] : m_groups)
         each->setEnabled(each == group && each->isEnabled());
     for (Button* each : m_ungated)

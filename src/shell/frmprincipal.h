@@ -41,6 +41,8 @@ private:
     /// The main buttons by the panel that each opens.
     std::map<Destination, Button*> m_groups;
     std::vector<Button*> m_ungated;
+    /// Becoming the active window, not yet looked at.
+    bool m_activationDue = false;
     Button* m_salir = button({"&SALIR", "power"}, [this] { salir(); });
 };
 

@@ -330,6 +330,7 @@ TEST_F(MainWindow, ModelessPanelHoldsTheOtherButtonsUntilTheWindowComesForward)
 TEST_F(MainWindow, AClickThatBringsTheWindowForwardKeepsTheButtonsOfWhatItOpened)
 {
     logInWith(Rights::all());
+    const QStringList buttons = user.enabledButtons();
     user.press("FICHAS");
     QWidget* main = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -350,8 +351,10 @@ TEST_F(MainWindow, AClickThatBringsTheWindowForwardKeepsTheButtonsOfWhatItOpened
         gastos->click();
         QCoreApplication::sendPostedEvents();
     });
-    EXPECT_EQ(user.screen(), "frmgastos");
+    user.turnTo("frmgastos");
     EXPECT_THAT(enabledBehind("frmprincipal"), ElementsAre("COMPRAS", HasText("tarvelo.example")));
+    user.turnTo("frmprincipal");
+    EXPECT_EQ(user.enabledButtons(), buttons);
 }
 
 TEST_F(MainWindow, ButtonsComeBackAfterAScreenOpenedBesideAPanel)

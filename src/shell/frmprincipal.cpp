@@ -49,15 +49,21 @@ void FrmPrincipal::opened()
 void FrmPrincipal::changeEvent(QEvent* event)
 {
     Screen::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+    if (event->type() != QEvent::ActivationChange)
         return;
+    if (!isActiveWindow()) {
+        m_ledOn = false;
+        return;
+    }
     // Looked at once the window system has settled: closing a panel that is about to be shown again
-    // passes the activation through this window for an instant.
+    // passes the activation through this window for an instant. The click that brings the window forward
+    // may lead on at once, before or after the window system says so, and then what it opens holds the
+    // buttons.
     QMetaObject::invokeMethod(
         this,
         [this] {
             const QWidget* modal = QApplication::activeModalWidget();
-            if (isActiveWindow() && (!modal || modal == this))
+            if (!std::exchange(m_ledOn, false) && isActiveWindow() && (!modal || modal == this))
                 attempt([this] { activated(); });
         },
         Qt::QueuedConnection);
@@ -180,8 +186,10 @@ void FrmPrincipal::salir()
 
 void FrmPrincipal::hold(const Button* group)
 {
+    m_ledOn = true;
+    // Not what the buttons stand at now: a panel left open behind may still hold them.
     for (const auto& [panel, each] : m_groups)
-        each->setEnabled(each == group && each->isEnabled());
+        each->setEnabled(each == group && m_navigator.offers(panel));
     for (Button* each : m_ungated)
         each->setEnabled(each == group);
     setFocus();

@@ -41,6 +41,8 @@ private:
     /// The main buttons by the panel that each opens.
     std::map<Destination, Button*> m_groups;
     std::vector<Button*> m_ungated;
+    /// A click here has led somewhere since the window last became active or stopped being so.
+    bool m_ledOn = false;
     Button* m_salir = button({"&SALIR", "power"}, [this] { salir(); });
 };
 

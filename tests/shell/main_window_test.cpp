@@ -327,6 +327,36 @@ TEST_F(MainWindow, ModelessPanelHoldsTheOtherButtonsUntilTheWindowComesForward)
     EXPECT_EQ(user.enabledButtons(), buttons);
 }
 
+TEST_F(MainWindow, AClickThatBringsTheWindowForwardKeepsTheButtonsOfWhatItOpened)
+{
+    logInWith(Rights::all());
+    const QStringList buttons = user.enabledButtons();
+    user.press("FICHAS");
+    QWidget* main = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "frmprincipal")
+            main = window;
+    }
+    ASSERT_TRUE(main);
+    QAbstractButton* gastos = nullptr;
+    for (QAbstractButton* area : main->findChildren<QAbstractButton*>()) {
+        if (!area->accessibleDescription().isEmpty() && area->toolTip() == "GASTOS")
+            gastos = area;
+    }
+    ASSERT_TRUE(gastos);
+    // One click on the window behind the panel both brings it forward and presses a picture there; the
+    // window system makes the panel that this opens active only a round trip later.
+    user.open([main, gastos] {
+        QApplication::setActiveWindow(main);
+        gastos->click();
+        QCoreApplication::sendPostedEvents();
+    });
+    user.turnTo("frmgastos");
+    EXPECT_THAT(enabledBehind("frmprincipal"), ElementsAre("COMPRAS", HasText("tarvelo.example")));
+    user.turnTo("frmprincipal");
+    EXPECT_EQ(user.enabledButtons(), buttons);
+}
+
 TEST_F(MainWindow, ButtonsComeBackAfterAScreenOpenedBesideAPanel)
 {
     logInWith(Rights::all());

@@ -594,6 +594,20 @@ TEST_F(Articles, SearchNarrowsByEveryFilterAndChoosesByEnter)
     user.scan(barcode(stored(Calzado, 1)));
     EXPECT_EQ(user.reads("Descripción :"), "BOTA");
 
+    // From the search box, Down reaches into the list and Enter takes a result that is alone.
+    user.press("BUSCAR");
+    user.press("C. FISICO");
+    user.type("rbot");
+    user.key(Qt::Key_Down);
+    user.key(Qt::Key_Down);
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Descripción :"), "BOTIN");
+    user.press("BUSCAR");
+    user.press("DESCRIPCION");
+    user.type("zu");
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Descripción :"), "ZUECO");
+
     user.press("BUSCAR");
     user.press("VOLVER");
     EXPECT_EQ(buttons(), EmptyScreen);

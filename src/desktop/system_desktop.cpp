@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,6 +13,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -49,6 +51,9 @@ private:
 QString choose(QFileDialog& dialog)
 {
     dialog.setProxyModel(new ProgramFigures(&dialog));
+    // The last column takes the room that is left, so that its heading is not cut.
+    if (auto* details = dialog.findChild<QTreeView*>("treeView"))
+        details->header()->setStretchLastSection(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first().trimmed());

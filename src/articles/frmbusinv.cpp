@@ -44,6 +44,7 @@ FrmBusInv::FrmBusInv(Store& store, QWidget* parent, Kind kind)
     setBody(vbox({m_criteria, grow(m_list),
                   hbox({grow(m_fisico), grow(m_descripcion), grow(m_commandBox, 2), grow(volver)})}));
     m_commandBox->catchScans();
+    m_list->listFindsOf(m_text);
     setTabChain({m_text, m_list, m_fisico, m_commandBox, m_descripcion, volver});
     m_criteria->hide();
     m_commandBox->setPlaceholderText("Código de barras");

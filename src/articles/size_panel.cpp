@@ -62,6 +62,10 @@ public:
             stock->setAccessibleName("Actual : " + size->text());
             stock->clear();
             stock->setVisible(used);
+            // A column short of the width keeps its room, so that the sizes of both halves line up.
+            QSizePolicy policy = stock->sizePolicy();
+            policy.setRetainSizeWhenHidden(index < width);
+            stock->setSizePolicy(policy);
             m_grid->setColumnStretch(index + 1, index < width ? 1 : 0);
         }
     }

@@ -3,6 +3,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -10,6 +13,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -20,6 +24,40 @@
 
 namespace tarvelo {
 namespace {
+
+/// Writes the sizes and dates of a chooser in the program's language: Qt writes them in the system's.
+class ProgramFigures : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == SizeColumn && !files->isDir(file))
+            return QLocale().formattedDataSize(files->size(file));
+        if (index.column() == DateColumn)
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int SizeColumn = 1;
+    static constexpr int DateColumn = 3;
+};
+
+QString choose(QFileDialog& dialog)
+{
+    dialog.setProxyModel(new ProgramFigures(&dialog));
+    // The last column takes the room that is left, so that its heading is not cut.
+    if (auto* details = dialog.findChild<QTreeView*>("treeView"))
+        details->header()->setStretchLastSection(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().first().trimmed());
+}
 
 /// False when none of them could be started.
 bool startFirstInstalled(const QStringList& programs)
@@ -210,12 +248,17 @@ void SystemDesktop::showKeyboard()
 
 QString SystemDesktop::chooseFile(QWidget* parent)
 {
-    return QDir::toNativeSeparators(QFileDialog::getOpenFileName(parent, "Tarvelo").trimmed());
+    QFileDialog dialog(parent, "Tarvelo");
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return choose(dialog);
 }
 
 QString SystemDesktop::chooseFolder(QWidget* parent, const QString& start)
 {
-    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(parent, "Tarvelo", start).trimmed());
+    QFileDialog dialog(parent, "Tarvelo", start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return choose(dialog);
 }
 
 QStringList SystemDesktop::printerNames() const

@@ -38,8 +38,9 @@ void ChoiceBox::setEntries(const QStringList& names)
 
 void ChoiceBox::paintEvent(QPaintEvent*)
 {
-    // Qt cuts an entry that is too long for the box off at the arrow, which can read as another word: an
-    // ellipsis shows that it goes on.
+    // Qt cuts an entry that is too long for the box off at the arrow, which can read as another word. A
+    // little smaller it may fit, as in the lists; beyond that an ellipsis shows that it goes on.
+    constexpr int SmallestText = 12;
     QStylePainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
@@ -47,7 +48,11 @@ void ChoiceBox::paintEvent(QPaintEvent*)
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    QFont text = theme::fitted(font(), option.currentText, field.width());
+    if (text.pixelSize() < qMin(SmallestText, font().pixelSize()))
+        text.setPixelSize(qMin(SmallestText, font().pixelSize()));
+    painter.setFont(text);
+    option.currentText = QFontMetrics(text).elidedText(option.currentText, Qt::ElideRight, field.width());
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

@@ -33,6 +33,8 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     virtual bool takesEnter() const { return m_takesEnter; }
+    /// Closes it as answered, though nobody answered it: a press that follows closely was meant for it.
+    void closeByItself();
 
 private:
     void after(Timeout delay, std::function<void()> action);

@@ -55,7 +55,7 @@ private:
     {
         try {
             if (m_ready()) {
-                accept();
+                closeByItself();
                 return;
             }
         } catch (...) {
@@ -108,10 +108,7 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
 
     after(ScannerDelay, [this] { m_takesEnter = true; });
     if (message.timeout > 0ms) {
-        after(message.timeout, [this] {
-            m_closedByItself = true;
-            accept();
-        });
+        after(message.timeout, [this] { closeByItself(); });
     }
     if (PressGuard* guard = Application::pressGuard())
         connect(this, &QDialog::finished, guard, [this, guard] { guard->messageClosed(m_closedByItself); });
@@ -125,6 +122,12 @@ bool MessageBox::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return Screen::eventFilter(watched, event);
+}
+
+void MessageBox::closeByItself()
+{
+    m_closedByItself = true;
+    accept();
 }
 
 void MessageBox::after(Timeout delay, std::function<void()> action)

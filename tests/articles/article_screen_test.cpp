@@ -2,6 +2,7 @@
 #include "data/lookups.h"
 #include "data/settings.h"
 #include "support/fixtures.h"
+#include "ui/boxes.h"
 
 namespace tarvelo {
 namespace {
@@ -594,9 +595,44 @@ TEST_F(Articles, SearchNarrowsByEveryFilterAndChoosesByEnter)
     user.scan(barcode(stored(Calzado, 1)));
     EXPECT_EQ(user.reads("Descripción :"), "BOTA");
 
+    // From the search box, Down reaches into the list and Enter takes a result that is alone.
+    user.press("BUSCAR");
+    user.press("C. FISICO");
+    user.type("rbot");
+    user.key(Qt::Key_Down);
+    user.key(Qt::Key_Down);
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Descripción :"), "BOTIN");
+    user.press("BUSCAR");
+    user.press("DESCRIPCION");
+    user.type("zu");
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.reads("Descripción :"), "ZUECO");
+
     user.press("BUSCAR");
     user.press("VOLVER");
     EXPECT_EQ(buttons(), EmptyScreen);
+}
+
+TEST_F(Articles, SizesOfBothRowsLineUp)
+{
+    show(addArticle(Textil, Caballero, "CAMISA", 20_eur));
+    dismissWarnings();
+    std::map<int, std::vector<int>> rows;
+    for (const QWidget* box : user.window()->findChildren<NumberBox*>()) {
+        if (box->isVisible() && box->accessibleName().startsWith("Actual : ")) {
+            const QPoint place = box->mapTo(user.window(), QPoint());
+            rows[place.y()].push_back(place.x());
+        }
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    std::vector<int> upper = rows.begin()->second;
+    std::vector<int> lower = rows.rbegin()->second;
+    std::ranges::sort(upper);
+    std::ranges::sort(lower);
+    ASSERT_LT(lower.size(), upper.size());
+    upper.resize(lower.size());
+    EXPECT_EQ(lower, upper);
 }
 
 } // namespace tarvelo

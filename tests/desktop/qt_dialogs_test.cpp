@@ -1,12 +1,15 @@
 #include "desktop/system_desktop.h"
 #include "support/matchers.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -26,16 +29,26 @@ struct Seen {
     QString folderType;
     QSize size;
     std::vector<int> controlHeights;
+    /// The date that the chooser shows for `dated`.
+    QString date;
 };
 
 /// What the chooser that `choose` opens shows, and what it answers once it is closed.
-Seen chooserAsOpened(const std::function<void()>& choose)
+Seen chooserAsOpened(const std::function<void()>& choose, const QString& dated = {})
 {
     Seen seen;
-    QTimer::singleShot(0, [&seen] {
+    QTimer::singleShot(0, [&seen, dated] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        if (const auto* files = dialog->findChild<QFileSystemModel*>(); files && !dated.isEmpty()) {
+            // The chooser reads its folder on a thread of its own.
+            for (int wait = 0; wait < 500 && !files->lastModified(files->index(dated)).isValid(); ++wait)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            const QModelIndex file = files->index(dated, 3);
+            const QAbstractProxyModel* shown = dialog->proxyModel();
+            seen.date = (shown ? shown->mapFromSource(file) : file).data().toString();
+        }
         for (const auto* button : dialog->findChildren<QPushButton*>())
             if (button->isVisible()) {
                 seen.buttons << button->text();
@@ -77,14 +90,20 @@ TEST(QtDialogs, SpeakSpanishUnderAnEnglishSystemAndAreLargeEnoughToTouch)
     }
 
     SystemDesktop desktop;
+    const QTemporaryDir start;
+    const QString dated = start.filePath("uno");
+    ASSERT_TRUE(QDir().mkdir(dated));
     const Seen folder =
-        chooserAsOpened([&] { EXPECT_EQ(desktop.chooseFolder(nullptr, QDir::tempPath()), ""); });
+        chooserAsOpened([&] { EXPECT_EQ(desktop.chooseFolder(nullptr, start.path()), ""); }, dated);
     EXPECT_THAT(folder.buttons, IsSupersetOf({"&Seleccionar", "Cancelar"}));
     EXPECT_THAT(folder.labels, Contains("Directorio:"));
 #ifndef Q_OS_WIN
     // On Windows the type of a folder is the system's own word, in the system's language.
     EXPECT_EQ(folder.folderType, "Carpeta");
+    // Under an English system the dates are still in Spanish.
+    EXPECT_NE(folder.date, QLocale::system().toString(QFileInfo(dated).lastModified(), QLocale::ShortFormat));
 #endif
+    EXPECT_EQ(folder.date, QLocale().toString(QFileInfo(dated).lastModified(), QLocale::ShortFormat));
 
     const Seen file = chooserAsOpened([&] { EXPECT_EQ(desktop.chooseFile(nullptr), ""); });
     EXPECT_THAT(file.buttons, IsSupersetOf({"&Abrir", "Cancelar"}));

@@ -112,7 +112,8 @@ TEST_F(Program, StartOnBusyDataSaysThatItWaitsAndGoesOnOnceTheDataIsFree)
         start();
         EXPECT_EQ(user.message(), information(WaitingText)) << hold;
         other.letGo();
-        user.wait(100ms);
+        // The wait ends by itself, and what is typed in the moment after it was meant for it.
+        user.wait(100ms + PressGuard::Moment);
         logIn();
         EXPECT_EQ(user.reads("Empleado :"), "ADMIN");
         leave();

@@ -189,6 +189,16 @@ TEST_F(FormKit, PressJustAfterAMessageClosedItselfIsSwallowed)
     user.type("c");
     EXPECT_EQ(user.reads("Nombre"), "C");
 
+    // So does a wait that ends by itself.
+    bool ready = false;
+    user.open([&] { waitUntil(&form, "Espere", [&] { return ready; }); });
+    ready = true;
+    user.wait(100ms);
+    ASSERT_FALSE(user.message());
+    user.type("x");
+    EXPECT_EQ(user.reads("Nombre"), "C");
+    user.wait(PressGuard::Moment);
+
     // Only a message that went by itself holds the screen back.
     user.open([this] { inform(&form, "Hecho", 4000ms); });
     user.acknowledge();

@@ -20,19 +20,6 @@ Installation installedIn(const QTemporaryDir& folder, QDate today)
 
 } // namespace
 
-void copyFolder(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to))
-        throw Failure("Cannot make " + to);
-    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        if (entry.isDir())
-            copyFolder(entry.filePath(), target);
-        else if ((QFile::exists(target) && !QFile::remove(target)) || !QFile::copy(entry.filePath(), target))
-            throw Failure("Cannot copy " + entry.filePath());
-    }
-}
-
 StoreTest::StoreTest() : installation(installedIn(folder, desktop.today())), store(installation) {}
 
 void StoreTest::breakTable(const QString& table, const QString& operation, const QString& when)

@@ -3,15 +3,13 @@
 #include "data/article.h"
 #include "support/driver.h"
 #include "support/fake_desktop.h"
+#include "support/folders.h"
 #include "support/matchers.h"
 #include "ui/context.h"
 
 #include <span>
 
 namespace tarvelo {
-
-/// Copies the folder's files and subfolders into `to`, replacing the files there of the same names.
-void copyFolder(const QString& from, const QString& to);
 
 /// A new installation in a temporary folder, with its store open. For rules and queries.
 class StoreTest : public testing::Test {

@@ -1,4 +1,5 @@
 #include "bench/bench.h"
+#include "support/folders.h"
 #include "support/offscreen.h"
 #include "ui/application.h"
 
@@ -15,19 +16,6 @@ const char* const Usage = "tarvelo-bench [SMALL-SHOP LARGE-SHOP]";
 const QStringList Order{"start_ms",     "scan_p95_ms",  "search_p95_ms", "save_ratio",
                         "growth_ratio", "inventory_ms", "year_ms",       "year_ratio",
                         "preview_ms",   "exit_ms",      "peak_mib"};
-
-void copyFolder(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to))
-        throw Failure("Cannot create " + to);
-    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        if (entry.isDir())
-            copyFolder(entry.filePath(), target);
-        else if (!QFile::copy(entry.filePath(), target))
-            throw Failure("Cannot copy " + entry.filePath());
-    }
-}
 
 /// Returns the milliseconds that it took.
 double makeSample(const QString& folder, const QStringList& options)

@@ -97,10 +97,13 @@ TEST(QtDialogs, SpeakSpanishUnderAnEnglishSystemAndAreLargeEnoughToTouch)
         chooserAsOpened([&] { EXPECT_EQ(desktop.chooseFolder(nullptr, start.path()), ""); }, dated);
     EXPECT_THAT(folder.buttons, IsSupersetOf({"&Seleccionar", "Cancelar"}));
     EXPECT_THAT(folder.labels, Contains("Directorio:"));
-#ifndef Q_OS_WIN
-    // On Windows the type of a folder is the system's own word, in the system's language.
+#ifdef Q_OS_WIN
+    // Qt names a folder's type in the words of each system, and its Spanish has neither.
+    EXPECT_EQ(folder.folderType, "Carpeta de archivos");
+#else
     EXPECT_EQ(folder.folderType, "Carpeta");
-    // Under an English system the dates are still in Spanish.
+    // Under an English system the dates are still in Spanish. Wine takes its system's language from
+    // elsewhere than these variables.
     EXPECT_NE(folder.date, QLocale::system().toString(QFileInfo(dated).lastModified(), QLocale::ShortFormat));
 #endif
     EXPECT_EQ(folder.date, QLocale().toString(QFileInfo(dated).lastModified(), QLocale::ShortFormat));

@@ -20,7 +20,10 @@ public:
              .nothingSelected = "Seleccione el Tipo de Empleado que desee eliminar"},
             {{"Tipo de Empleados", &EmployeeType::tipo}}, "DATO A BUSCAR :")
     {
-        list()->setFixedWidth(256);
+        // Type names are at most 20 characters: the list gives way to the rights tree down to that.
+        list()->setMaximumWidth(256);
+        list()->setMinimumWidth(list()->table()->fontMetrics().horizontalAdvance(QString(20, u'N'))
+                                + 2 * theme::Gap);
         QWidget* name = card(hbox({inlineField("Tipo de Empleado :", m_tipo)}));
         setForm(hbox({list(), grow(vbox({name, grow(m_tree)}))}));
     }

@@ -3,7 +3,9 @@
 #include "staff/frmusuarios.h"
 #include "support/fixtures.h"
 
+#include <QCheckBox>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace tarvelo {
 namespace {
@@ -80,6 +82,49 @@ TEST_F(EmployeeTypes, WholeTreeShowsInTheSmallestWindow)
     user.resize(theme::SmallestWindow);
     const auto* tree = user.window()->findChild<QScrollArea*>();
     EXPECT_EQ(tree->widget()->size(), tree->size());
+}
+
+TEST_F(EmployeeTypes, EveryBoxShowsWholeWithoutScrollingBesideTheListToo)
+{
+    // The least height of a row of the touch face, which editing keeps.
+    constexpr int TouchRow = 26;
+    const auto expectWholeTree = [this](const QString& state, int leastRow) {
+        const auto* tree = user.window()->findChild<QScrollArea*>();
+        const std::string where = (state + " at " + QString::number(user.window()->height())).toStdString();
+        EXPECT_FALSE(tree->verticalScrollBar()->isVisible()) << where;
+        EXPECT_FALSE(tree->horizontalScrollBar()->isVisible()) << where;
+        for (const QCheckBox* box : tree->findChildren<QCheckBox*>()) {
+            const QRect place(box->mapTo(tree->viewport(), QPoint()), box->size());
+            EXPECT_TRUE(tree->viewport()->rect().contains(place))
+                << where << ": " << box->accessibleName().toStdString();
+            EXPECT_GE(box->height(), leastRow) << where << ": " << box->accessibleName().toStdString();
+            EXPECT_GE(box->font().pixelSize(), 10) << where << ": " << box->accessibleName().toStdString();
+        }
+    };
+    for (const QSize window : {theme::SmallestWindow, QSize(1024, 768)}) {
+        user.open([this] { pickEmployeeType(context, nullptr); });
+        user.resize(window);
+        EXPECT_TRUE(user.isShown("DATO A BUSCAR :"));
+        expectWholeTree("picking", 0);
+        user.press("VOLVER");
+
+        user.open([this] { maintainEmployeeTypes(context, nullptr); });
+        user.resize(window);
+        expectWholeTree("browsing", 0);
+        user.press("BUSCAR");
+        user.type(" ");
+        expectWholeTree("searching", 0);
+        user.clickRow("ADMINISTRADOR");
+        expectWholeTree("shown", 0);
+        user.press("MODIFICAR");
+        user.acknowledge();
+        expectWholeTree("modifying", TouchRow);
+        user.press("CANCELAR");
+        user.press("NUEVO");
+        expectWholeTree("creating", TouchRow);
+        user.press("CANCELAR");
+        user.press("VOLVER");
+    }
 }
 
 TEST_F(EmployeeTypes, OnlyTheFirstTypeCannotBeDeleted)

@@ -46,8 +46,8 @@ struct RightsTree::Face {
         spacing = at(10);
         indent = at(22);
         row = at(26);
-        gap = at(theme::Gap);
-        margin = at(12);
+        // The cards keep the screen's spacing; within them the square comes no nearer the edge than that.
+        margin = qMax(theme::Gap, at(12));
     }
 
     QString styleSheet() const
@@ -70,7 +70,7 @@ struct RightsTree::Face {
     int indent;
     /// The least height of a row.
     int row;
-    int gap;
+    /// Between a card's edge and its squares.
     int margin;
 };
 
@@ -116,7 +116,6 @@ RightsTree::RightsTree() : m_minimums(Steps)
         vbox({grow(cardOf(Compras), 3), grow(cardOf(Ventas), 3), grow(cardOf(Informacion), 5)});
     QBoxLayout* narrowCards = hbox({grow(cardOf(Fichas), 5), grow(shortTrees, 4), grow(cardOf(Listados), 5)});
     m_halves = hbox({grow(narrowCards, 14), grow(cardOf(Utilidades), 10)});
-    m_gaps = {shortTrees, narrowCards, m_halves};
     setWidget(group(m_halves));
     setWidgetResizable(true);
     setFrameShape(NoFrame);
@@ -187,11 +186,9 @@ void RightsTree::wear(int step)
     for (const Row& row : m_rows)
         row.layout->setContentsMargins(row.depth * face.indent, 0, 0, 0);
     for (QBoxLayout* card : m_cards)
-        card->setContentsMargins(face.margin, face.gap, face.gap, face.gap);
+        card->setContentsMargins(face.margin, theme::Gap, theme::Gap, theme::Gap);
     for (QBoxLayout* columns : m_columns)
         columns->setSpacing(face.indent);
-    for (QBoxLayout* gaps : m_gaps)
-        gaps->setSpacing(face.gap);
     for (QSpacerItem* riser : m_risers)
         riser->changeSize(0, face.row, QSizePolicy::Minimum, QSizePolicy::Fixed);
     remeasure(widget());

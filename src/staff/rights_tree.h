@@ -63,7 +63,6 @@ private:
     std::vector<Row> m_rows;
     std::vector<QBoxLayout*> m_cards;
     std::vector<QBoxLayout*> m_columns;
-    std::vector<QBoxLayout*> m_gaps;
     std::vector<QSpacerItem*> m_risers;
     std::vector<std::optional<QSize>> m_minimums;
 };

@@ -16,6 +16,9 @@ void tourStaff(Gallery& gallery)
     gallery.go(Destination::Empleados, SetupMode::FirstRun);
     user.type("carmen");
     gallery.shoot("inicio");
+    user.press("TIPO EMPLEADO");
+    gallery.shoot("elegir");
+    user.press("VOLVER");
     user.press("CANCELAR");
 
     gallery.go(Destination::TiposDeEmpleado);

@@ -111,7 +111,8 @@ private:
 
     static bool hasRoomForTwoLines(const QRect& area)
     {
-        return 2 * QFontMetrics(smallerFont(theme::font(14))).lineSpacing() <= area.height();
+        static const int twoLines = 2 * QFontMetrics(smallerFont(theme::font(14))).lineSpacing();
+        return twoLines <= area.height();
     }
 
     static void paintOnTwoLines(QPainter& painter, const QRect& area, const QString& text)

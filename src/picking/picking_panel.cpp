@@ -9,6 +9,7 @@ namespace tarvelo {
 namespace {
 
 const Face FreeLine{"&NUEVO", "plus-lg"};
+constexpr int BoxSpacing = 12;
 
 Face descripcionFace(Host host)
 {
@@ -64,10 +65,44 @@ void PickingPanel::layOut()
     // Each keeps its place while another comes or goes.
     std::ranges::for_each(row, keepPlace);
     m_buttons = evenRow(row);
-    QHBoxLayout* boxes = hbox({grow(m_searchField, 5), m_sizeField}, 12);
+    m_boxes = hbox({}, BoxSpacing);
     if (m_host == Host::Sale)
-        boxes->insertWidget(0, m_commandBox, 3);
-    setLayout(vbox({m_buttons, boxes, m_filters, grow(m_results)}));
+        m_boxes->addWidget(m_commandBox, 3);
+    placeSearchBoxes(m_boxes);
+    m_filterPlace = m_filters;
+    // The results keep the heading and two rows on show, however little room the lines leave them.
+    m_results->setLeastRows(2);
+    m_column = vbox({m_buttons, m_boxes, m_filters, grow(m_results)});
+    setLayout(m_column);
+}
+
+void PickingPanel::placeFilters(QWidget* place, int columns)
+{
+    m_column->removeWidget(m_filters);
+    // Each caption stands over its box and keeps the rows apart.
+    m_filters->setColumns(columns, theme::Gap / 2);
+    m_filters->show();
+    place->setLayout(vbox({m_filters, spacer()}));
+    m_filterPlace = place;
+    refresh();
+}
+
+void PickingPanel::placeSearchBoxes(QBoxLayout* row)
+{
+    if (m_boxes != row) {
+        m_boxes->removeWidget(m_searchField);
+        m_boxes->removeWidget(m_sizeField);
+    }
+    row->setSpacing(BoxSpacing);
+    row->addWidget(m_searchField, 5);
+    row->addWidget(m_sizeField);
+}
+
+void PickingPanel::shareRoomWith(QBoxLayout* column, QWidget* lines)
+{
+    m_sharedColumn = column;
+    m_lines = lines;
+    refresh();
 }
 
 void PickingPanel::connectSearch()
@@ -105,8 +140,12 @@ void PickingPanel::refresh()
     // The size list goes first: it would drop open if the search box passed the focus on to it.
     m_sizeField->setVisible(m_searching && m_kind && m_kind != Kind::Complementos);
     m_searchField->setVisible(m_searching);
-    m_filters->setVisible(m_searching);
+    m_filterPlace->setVisible(m_searching);
     m_results->setVisible(m_searching);
+    if (m_sharedColumn) {
+        m_sharedColumn->setStretchFactor(this, m_searching ? 1 : 0);
+        m_sharedColumn->setStretchFactor(m_lines, m_searching ? 0 : 1);
+    }
 }
 
 void PickingPanel::setButtonsEnabled(bool enabled)

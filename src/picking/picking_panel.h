@@ -13,9 +13,8 @@ class SizeList;
 /// The part of a document screen with which articles are found and put on it: a row of kind, free-line
 /// and search-mode buttons and, while searching, the search box, size list, filters and results.
 ///
-/// The panel checks sizes and stock and speaks to the user; the screen keeps the lines. Give the panel a
-/// stretch only while isSearching(): SearchStretch to the lines' one shares the room evenly between the
-/// results and the lines.
+/// The panel checks sizes and stock and speaks to the user; the screen keeps the lines. Where the lines
+/// share a column with the panel, shareRoomWith() gives them their room.
 class PickingPanel : public QWidget {
     Q_OBJECT
 
@@ -24,10 +23,18 @@ public:
     /// screens place the box themselves.
     PickingPanel(Screen& screen, Store& store, Host host, CommandBox* commandBox);
 
-    static constexpr int SearchStretch = 2;
-
     /// Puts a button of the screen's own at the end of the row.
     void addButton(QWidget* button);
+
+    /// Moves the filters out of the panel's column into `place`, an empty widget of the screen's, in that
+    /// many columns. The panel shows the place only while it searches.
+    void placeFilters(QWidget* place, int columns);
+    /// Moves the search box and the size list to the end of `row`, as on a sale they stand beside the
+    /// command box.
+    void placeSearchBoxes(QBoxLayout* row);
+    /// Shares `column`, which holds the panel, with `lines`: while searching the lines keep the room that
+    /// they ask for, and the results get the rest; else the lines take all that the panel leaves.
+    void shareRoomWith(QBoxLayout* column, QWidget* lines);
 
     // For the screen's letter table.
     Button* kindButton(Kind kind) const { return m_kindButtons[size_t(kind)]; }
@@ -109,6 +116,12 @@ private:
     Button* m_fisico;
     Button* m_descripcion;
     QHBoxLayout* m_buttons = nullptr;
+    QBoxLayout* m_column = nullptr;
+    QHBoxLayout* m_boxes = nullptr;
+    /// What shows and hides with the filters: themselves, or the place the screen gave them.
+    QWidget* m_filterPlace = nullptr;
+    QBoxLayout* m_sharedColumn = nullptr;
+    QWidget* m_lines = nullptr;
     TextBox* m_searchBox = new TextBox(40);
     QWidget* m_searchField = inlineField("DATO A BUSCAR :", m_searchBox);
     SizeList* m_sizes;

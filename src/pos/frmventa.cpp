@@ -46,16 +46,19 @@ Button* FrmVenta::action(const Face& face, void (FrmVenta::*act)())
 }
 
 /// Nothing that stays on show moves when the state changes: the search opens between the command box and
-/// the lines, which give it their room while it lasts, and the buttons keep their places. The
-/// observations take what the lines and the buttons leave.
+/// the lines, which keep eight rows while it lasts, and the buttons keep their places. The observations
+/// take what the totals and the buttons leave, and give it to the filters while the search is open.
 void FrmVenta::layOut()
 {
     for (QWidget* item : std::initializer_list<QWidget*>{m_number, m_date, m_time, m_name, m_empleado})
         addToHeader(item);
+    m_observationsField = field("Observaciones de la Venta :", m_observations);
+    auto* filters = new QWidget;
+    m_picking->placeFilters(filters, 3);
+    m_picking->shareRoomWith(m_leftColumn, m_lines);
     // VALE goes once the sale has a line, and DEVOLVER is only for a collected sale: one place serves both.
-    QWidget* rightColumn =
-        group(vbox({m_totals, grow(field("Observaciones de la Venta :", m_observations)), m_lines->buttons(),
-                    hbox({grow(onePlace({m_vale, m_devolver})), grow(m_cobrar)})}));
+    QWidget* rightColumn = group(vbox({m_totals, grow(m_observationsField), grow(filters), m_lines->buttons(),
+                                       hbox({grow(onePlace({m_vale, m_devolver})), grow(m_cobrar)})}));
     rightColumn->setFixedWidth(RightColumnWidth);
     setBody(vbox({grow(hbox({grow(m_leftColumn), rightColumn}, theme::Margin)),
                   evenRow({m_nuevaVenta, m_buscar, m_descuento, m_ticket, m_cajon, m_eliminar, m_volver})},
@@ -189,7 +192,7 @@ void FrmVenta::refresh()
     m_lines->setVisible(!choosing || !m_salespeople->isCrowded());
     m_lines->refresh();
     m_leftColumn->setStretchFactor(m_salespeople, m_salespeople->isCrowded() ? 1 : 0);
-    m_leftColumn->setStretchFactor(m_picking, searching ? PickingPanel::SearchStretch : 0);
+    m_observationsField->setVisible(!searching);
 
     for (QWidget* entry : std::initializer_list<QWidget*>{m_observations, m_empleado, m_commandBox})
         entry->setEnabled(m_till.takesEntries());

@@ -26,6 +26,7 @@ LinePanel::LinePanel(Screen& screen, Context& context, Till& till)
       m_modificar(button({"&MODIFICAR", "pencil", "MODIFICAR PRODUCTO"}, [this] { modificar(); }))
 {
     m_grid->setRed(&Line::removed);
+    m_grid->keepRowsShown(theme::LinesShown);
     m_grid->setPlaceholder("Pase un producto por el lector\no búsquelo con los botones de arriba");
     m_grid->setFocusPolicy(Qt::NoFocus);
     connect(m_grid, &Grid::chosen, this, &LinePanel::select);

@@ -70,6 +70,7 @@ private:
     QVBoxLayout* m_leftColumn = vbox({m_picking, m_salespeople, grow(m_lines)});
     TotalsCard* m_totals = new TotalsCard;
     NotesBox* m_observations = new NotesBox;
+    QWidget* m_observationsField = nullptr;
 
     Button* m_empleado;
     Button* m_cobrar;

@@ -90,7 +90,6 @@ private:
 
     QWidget* m_header = nullptr;
     QWidget* m_lineTools = nullptr;
-    QVBoxLayout* m_linesColumn = nullptr;
 };
 
 FrmTranspasos::FrmTranspasos(Context& context, QWidget* parent)
@@ -100,6 +99,7 @@ FrmTranspasos::FrmTranspasos(Context& context, QWidget* parent)
     m_time->setFocusPolicy(Qt::NoFocus);
     m_inventario->setFocusPolicy(Qt::NoFocus);
     m_lines->setRed(&Line::removed);
+    m_lines->keepRowsShown(theme::LinesShown);
     layOut();
     connectControls();
     setCommands();
@@ -116,11 +116,17 @@ void FrmTranspasos::layOut()
     // The shop's name may also be typed.
     m_shop->setFocusPolicy(Qt::StrongFocus);
     // This VOLVER keeps clear of the bottom row, where a second tap would land on CANCELAR.
-    m_lineTools = group(vbox({m_editor, spacer(), m_closeLines}));
+    auto* filters = new QWidget;
+    m_picking->placeFilters(filters, 3);
+    m_lineTools = group(vbox({m_editor, filters, spacer(), m_closeLines}));
     QWidget* side = group(vbox({grow(m_header), grow(m_lineTools), card(vbox({m_total}))}));
 
-    m_linesColumn = vbox({m_commandBox, m_picking, grow(m_lines)});
-    arrange(nullptr, m_linesColumn, side, {onePlace({m_inventario, m_devolver})});
+    // The search boxes stand beside the command box, as on a sale, and leave the lines their room.
+    QHBoxLayout* boxes = hbox({grow(m_commandBox, 3)});
+    m_picking->placeSearchBoxes(boxes);
+    QVBoxLayout* linesColumn = vbox({boxes, m_picking, grow(m_lines)});
+    m_picking->shareRoomWith(linesColumn, m_lines);
+    arrange(nullptr, linesColumn, side, {onePlace({m_inventario, m_devolver})});
     setTabOrder(m_notes, m_commandBox);
 }
 
@@ -142,9 +148,6 @@ void FrmTranspasos::connectControls()
         lineAdded(int(m_transfer.lines.size()) - 1);
     });
     on(m_picking, &PickingPanel::searchReset, [this] { m_editor->disableButtons(); });
-    on(m_picking, &PickingPanel::searchingChanged, [this](bool searching) {
-        m_linesColumn->setStretchFactor(m_picking, searching ? PickingPanel::SearchStretch : 0);
-    });
 
     on(m_editor, &LineEditor::changed, [this](int index) { showLines(index); });
     on(m_editor, &LineEditor::stateChanged, [this] { m_picking->limpiarc(); });

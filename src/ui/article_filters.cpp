@@ -3,6 +3,7 @@
 #include "ui/controls.h"
 #include "ui/layout.h"
 
+#include <QGridLayout>
 #include <QStyle>
 
 namespace tarvelo {
@@ -55,19 +56,27 @@ NamedList priceModes()
 ArticleFilters::ArticleFilters(Store& store, const Setup& setup)
     : m_store(store), m_unisexBeforeTodos(setup.unisexBeforeTodos)
 {
-    std::vector<QWidget*> fields;
     for (const List list : setup.lists) {
         auto* box = new ChoiceBox;
         const Caption& caption = Captions[list];
-        fields.push_back(field(setup.colons ? caption.withColon : caption.plain, box));
-        m_entries.push_back({list, fields.back()->findChild<QLabel*>(), box});
+        m_fields.push_back(field(setup.colons ? caption.withColon : caption.plain, box));
+        m_entries.push_back({list, m_fields.back()->findChild<QLabel*>(), box});
         connect(box, &QComboBox::activated, this, [this, box] {
             box->setToolTip(box->currentText().trimmed());
             Q_EMIT chosen();
         });
     }
-    setLayout(evenGrid(fields, setup.columns > 0 ? setup.columns : int(fields.size())));
+    setColumns(setup.columns);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void ArticleFilters::setColumns(int columns, int rowSpacing)
+{
+    // The fields stay children of this widget while their old grid goes.
+    delete layout();
+    QGridLayout* grid = evenGrid(m_fields, columns > 0 ? columns : int(m_fields.size()));
+    grid->setVerticalSpacing(rowSpacing);
+    setLayout(grid);
 }
 
 void ArticleFilters::setKind(Kind kind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/article_search.h"
+#include "ui/theme.h"
 
 #include <QWidget>
 
@@ -40,6 +41,9 @@ public:
 
     ArticleFilters(Store& store, const Setup& setup);
 
+    /// Lays the lists out again, in that many columns (0 puts them in one row), with the rows that far apart.
+    void setColumns(int columns, int rowSpacing = theme::Gap);
+
     /// Fills the lists afresh for the kind, and resets them.
     void setKind(Kind kind);
     /// Puts every list on its entry for "any".
@@ -71,6 +75,8 @@ private:
     Store& m_store;
     const bool m_unisexBeforeTodos;
     std::vector<Entry> m_entries;
+    /// Each list under its caption.
+    std::vector<QWidget*> m_fields;
     Kind m_kind = Kind::Calzado;
     SearchMode m_mode = SearchMode::Descripcion;
 };

@@ -4,6 +4,8 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -54,6 +56,23 @@ void ChoiceBox::paintEvent(QPaintEvent*)
     painter.setFont(text);
     option.currentText = QFontMetrics(text).elidedText(option.currentText, Qt::ElideRight, field.width());
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void ChoiceBox::showPopup()
+{
+    QComboBox::showPopup();
+    // Qt measures the entries with the box's margins, which are narrower than those of the list's rows.
+    QWidget* popup = view()->window();
+    QScrollBar* bar = view()->verticalScrollBar();
+    const int wanted = view()->sizeHintForColumn(0) + 2 * view()->frameWidth()
+                       + 2 * popup->contentsMargins().left() + (bar->isVisible() ? bar->width() : 0);
+    if (popup->width() >= wanted)
+        return;
+    QRect place = popup->geometry();
+    place.setWidth(wanted);
+    if (const QScreen* screen = popup->screen(); place.right() > screen->availableGeometry().right())
+        place.moveRight(screen->availableGeometry().right());
+    popup->setGeometry(place);
 }
 
 void ChoiceBox::wheelEvent(QWheelEvent* event)

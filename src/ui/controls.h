@@ -23,6 +23,9 @@ public:
     void selectKey(int key) { setCurrentIndex(findData(key)); }
     void selectName(const QString& name) { setCurrentIndex(findText(name)); }
 
+    /// Opens the list at least as wide as its longest entry, within the screen.
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

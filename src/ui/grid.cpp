@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace tarvelo {
@@ -87,7 +88,12 @@ public:
         if (painter->fontMetrics().horizontalAdvance(text) <= area.width()) {
             painter->drawText(area, int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), text);
         } else if (alignment == Qt::AlignLeft && text.contains(u' ')) {
-            paintOnTwoLines(*painter, area, text);
+            // A lowered row has room for one line of words only.
+            if (hasRoomForTwoLines(area))
+                paintOnTwoLines(*painter, area, text);
+            else
+                painter->drawText(area, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
+                                  painter->fontMetrics().elidedText(text, Qt::ElideRight, area.width()));
         } else {
             // A figure is never cut.
             painter->setFont(theme::fitted(font, text, area.width()));
@@ -96,11 +102,22 @@ public:
     }
 
 private:
+    static QFont smallerFont(const QFont& font)
+    {
+        QFont smaller = font;
+        smaller.setPixelSize(12);
+        return smaller;
+    }
+
+    static bool hasRoomForTwoLines(const QRect& area)
+    {
+        static const int twoLines = 2 * QFontMetrics(smallerFont(theme::font(14))).lineSpacing();
+        return twoLines <= area.height();
+    }
+
     static void paintOnTwoLines(QPainter& painter, const QRect& area, const QString& text)
     {
-        QFont smaller = painter.font();
-        smaller.setPixelSize(12);
-        painter.setFont(smaller);
+        painter.setFont(smallerFont(painter.font()));
         const QFontMetrics metrics = painter.fontMetrics();
         const auto elided = [&](const QString& line) {
             return metrics.elidedText(line, Qt::ElideRight, area.width());
@@ -146,6 +163,57 @@ void Grid::select(int index)
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     executeDelayedItemsLayout();
     scrollTo(cell);
+}
+
+void Grid::keepRowsShown(int rows)
+{
+    m_keptRows = rows;
+    updateGeometry();
+    fitRows();
+}
+
+void Grid::setLeastRows(int rows)
+{
+    m_leastRows = rows;
+    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
+    updateGeometry();
+}
+
+int Grid::heightOfRows(int rows, int rowHeight) const
+{
+    return 2 * frameWidth() + horizontalHeader()->sizeHint().height() + rows * rowHeight;
+}
+
+QSize Grid::sizeHint() const
+{
+    const int rows = m_leastRows > 0 ? m_leastRows : m_keptRows;
+    return {480, rows > 0 ? heightOfRows(rows, theme::TouchSize) : 260};
+}
+
+QSize Grid::minimumSizeHint() const
+{
+    if (m_leastRows > 0)
+        return {160, heightOfRows(m_leastRows, theme::TouchSize)};
+    return {160, m_keptRows > 0 ? heightOfRows(m_keptRows, LowestRow) : 128};
+}
+
+/// The rows are as high as a finger wants them, or as high as the kept rows can be.
+void Grid::fitRows()
+{
+    if (m_keptRows <= 0)
+        return;
+    const int height = qBound(LowestRow, viewport()->height() / m_keptRows, int(theme::TouchSize));
+    if (height == verticalHeader()->defaultSectionSize())
+        return;
+    // What was in view stays in view: the selected row, or the last one.
+    QScrollBar* bar = verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    verticalHeader()->setDefaultSectionSize(height);
+    updateGeometries();
+    if (const int selected = selectedIndex(); selected >= 0)
+        scrollTo(m_model->index(selected, 0));
+    else if (atEnd)
+        bar->setValue(bar->maximum());
 }
 
 void Grid::setPlaceholder(const QString& text)
@@ -214,6 +282,7 @@ void Grid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     shareWidth();
+    fitRows();
 }
 
 void Grid::shareWidth()

@@ -35,8 +35,17 @@ public:
     /// the one row found or, when there are more, goes into the list as well.
     void listFindsOf(QLineEdit* box);
 
-    QSize sizeHint() const override { return {480, 260}; }
-    QSize minimumSizeHint() const override { return {160, 128}; }
+    /// Keeps `rows` rows on show: when its room is short of that many at full height, the rows get lower,
+    /// down to LowestRow, rather than one of them going out of view. Asks for that many rows at full height.
+    void keepRowsShown(int rows);
+    /// Asks for no more room than the headings and `rows` rows at full height, and takes no less.
+    void setLeastRows(int rows);
+
+    /// Rows as low as this still take a finger and their text.
+    static constexpr int LowestRow = 28;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     /// The user clicked a row or pressed Enter on it. The arrow keys only move the selection.
@@ -62,8 +71,14 @@ private:
     class Delegate;
 
     void shareWidth();
+    void fitRows();
+    int heightOfRows(int rows, int rowHeight) const;
 
     Model* m_model;
+    /// Of keepRowsShown().
+    int m_keptRows = 0;
+    /// Of setLeastRows().
+    int m_leastRows = 0;
     QString m_placeholder;
     QLineEdit* m_searchBox = nullptr;
 };

@@ -41,6 +41,8 @@ inline constexpr int Radius = 8;
 inline constexpr int TouchSize = 44;
 /// What a 1024 x 768 display leaves for a window. Every screen fits in it.
 inline constexpr QSize SmallestWindow{1024, 700};
+/// The lines of a document that stay on show in it, also while the article search shares their room.
+inline constexpr int LinesShown = 8;
 
 /// Sets up the application's font, style and language. Call it once, before any widget exists.
 void apply();

@@ -2,6 +2,7 @@
 #include "till_fixture.h"
 #include "ui/grid.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 
 namespace tarvelo {
@@ -210,9 +211,45 @@ TEST_F(SaleLines, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
         {"collected", [this] { pay(); }},
         {"the sale found again", [this] { find(1); }},
     };
-    places.walk(steps, "Líneas", [this] { return !user.isShown(SearchBox) && !user.isShown("ANA"); });
+    // ANA and ADMIN stand over the lines, which keep their eight rows all the same.
+    places.walk(steps, "Líneas");
     EXPECT_THAT(user.rows("Líneas"),
                 ElementsAre(HasText("-79,95 €"), HasText("CINTURON"), HasText("VARIOS"), HasText("VALE")));
+}
+
+TEST_F(SaleLines, TheSearchTakesTheObservationsRoomAndLeavesTheLinesEightRows)
+{
+    addArticle(Kind::Calzado, Gender::Caballero, "BOTA", 60_eur);
+    user.type(QString(12, u'n'));
+    user.fill("Observaciones de la Venta :", "ENVOLVER");
+    const auto rowHeight = [this](const QString& list) {
+        return user.grid(list)->verticalHeader()->defaultSectionSize();
+    };
+    user.press("CALZADO");
+    // In the smallest window the lines get lower to keep eight rows; in a larger one the results get the
+    // rest.
+    for (const auto& [window, lowered, results] :
+         {std::tuple{theme::SmallestWindow, true, 2}, {QSize(1440, 900), false, 3}}) {
+        SCOPED_TRACE(window.height());
+        user.resize(window);
+        user.press("DESCRIPCION");
+        user.type("BOT");
+        EXPECT_THAT(user.rows("Productos"), ElementsAre(HasText("BOTA"), HasText("BOTIN")));
+        EXPECT_GE(user.rowsShown("Productos"), results);
+        EXPECT_GE(user.rowsShown("Líneas"), theme::LinesShown);
+        EXPECT_EQ(rowHeight("Líneas") < theme::TouchSize, lowered);
+        EXPECT_GE(rowHeight("Líneas"), Grid::LowestRow);
+        EXPECT_FALSE(user.isShown("Observaciones de la Venta :"));
+
+        user.choose("GENERO :", "CABALLERO");
+        EXPECT_THAT(user.rows("Productos"), ElementsAre(HasText("BOTA")));
+        EXPECT_EQ(user.focus(), SearchBox);
+        user.clickRow("BOTA", "Productos");
+        user.choose("NUMERO :", "40");
+        EXPECT_EQ(rowHeight("Líneas"), theme::TouchSize);
+        EXPECT_EQ(user.reads("Observaciones de la Venta :"), "ENVOLVER");
+    }
+    EXPECT_THAT(user.rows("Líneas"), Contains(HasText("2 | BOTA | 40")));
 }
 
 } // namespace tarvelo

@@ -153,7 +153,8 @@ TEST_F(PurchaseScreen, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
          }},
         {"saved", [this] { user.type("g"); }},
     };
-    places.walk(steps, "Líneas", [this] { return user.isShown("Líneas"); });
+    // The search takes the place of the purchase, lines and all.
+    places.walk(steps, "Líneas", [this] { return !user.isShown("Líneas"); });
     EXPECT_THAT(user.rows("Líneas"), ElementsAre(HasText("BOTA | 38"), HasText("BOTA | 39")));
 }
 

@@ -109,13 +109,14 @@ void PlaceKeeper::check(const QString& step)
     }
 }
 
-void PlaceKeeper::walk(std::span<const Step> steps, const QString& lines, const std::function<bool()>& alone)
+void PlaceKeeper::walk(std::span<const Step> steps, const QString& lines,
+                       const std::function<bool()>& crowded)
 {
     constexpr int LeastRows = 8;
     for (const auto& [step, act] : steps) {
         act();
         check(step);
-        if (alone()) {
+        if (!crowded || !crowded()) {
             EXPECT_GE(m_user.rowsShown(lines), LeastRows) << step.toStdString();
         }
     }

@@ -51,9 +51,9 @@ public:
 
     /// `step` names what the user has just done.
     void check(const QString& step);
-    /// Takes the steps in turn. After each it checks the places and, while `alone()` says that nothing
-    /// shares the room of the list `lines`, that the list has room for eight rows.
-    void walk(std::span<const Step> steps, const QString& lines, const std::function<bool()>& alone);
+    /// Takes the steps in turn. After each it checks the places and that the list `lines` shows eight rows,
+    /// unless `crowded()` says that something else has taken its place.
+    void walk(std::span<const Step> steps, const QString& lines, const std::function<bool()>& crowded = {});
 
 private:
     const Driver& m_user;

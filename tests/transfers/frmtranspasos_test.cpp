@@ -110,8 +110,38 @@ TEST_F(Transfers, NothingMovesAndTheLinesKeepEightRowsInTheSmallestWindow)
         {"the lines closed", [this] { user.type("V"); }},
         {"saved", [this] { user.type("G"); }},
     };
-    places.walk(steps, {}, [this] { return !user.isShown("DATO A BUSCAR :"); });
+    places.walk(steps, "Líneas del traspaso");
     EXPECT_THAT(user.rows(), ElementsAre(HasText("39 | BOTIN | 1"), HasText("CINTO"), HasText("VARIOS")));
+}
+
+TEST_F(Transfers, TheSearchStandsBesideTheCommandBoxAndLeavesTheLinesEightRows)
+{
+    addArticle(Kind::Calzado, Gender::Caballero, "BOTA", 60_eur);
+    start(1);
+    user.type("I");
+    user.type(QString(12, u'N'));
+    user.press("CALZADO");
+    const int fullWidth = user.control(Commands)->width();
+    for (const auto& [window, results] : {std::pair{theme::SmallestWindow, 2}, {QSize(1440, 900), 3}}) {
+        SCOPED_TRACE(window.height());
+        user.resize(window);
+        user.press("DESCRIPCION");
+        user.type("BOT");
+        EXPECT_THAT(user.rows("Productos"), ElementsAre(HasText("BOTA"), HasText("BOTIN")));
+        EXPECT_GE(user.rowsShown("Productos"), results);
+        EXPECT_GE(user.rowsShown("Líneas del traspaso"), theme::LinesShown);
+        EXPECT_LT(user.control(Commands)->width(), fullWidth / 2);
+
+        user.choose("GENERO :", "CABALLERO");
+        EXPECT_THAT(user.rows("Productos"), ElementsAre(HasText("BOTA")));
+        EXPECT_EQ(user.focus(), "DATO A BUSCAR :");
+        user.clickRow("BOTA", "Productos");
+        user.choose("NUMERO :", "40");
+        EXPECT_GT(user.control(Commands)->width(), fullWidth * 9 / 10) << "narrow after the search";
+        // The mode that was used stays down after a line: the other one releases it.
+        user.press("C. FISICO");
+    }
+    EXPECT_THAT(user.rows("Líneas del traspaso"), Contains(HasText("40 | BOTA | 2")));
 }
 
 TEST_F(Transfers, TheHeaderNamesARealShopTheRightEmployeeAndAValidDate)

@@ -6,6 +6,9 @@
 #include "ui/press_guard.h"
 #include "ui/theme.h"
 
+#include <QAbstractItemView>
+#include <QScreen>
+
 namespace tarvelo {
 namespace {
 
@@ -239,6 +242,21 @@ TEST_F(FormKit, ListsChooseByClickOrEnterButNotByArrows)
     EXPECT_EQ(user.reads("Talla"), "");
     user.choose("Talla", "M");
     EXPECT_THAT(form.log, ElementsAre("UNO", "DOS", "M"));
+}
+
+TEST_F(FormKit, ADropDownOpensWideEnoughForItsLongestEntryAndStaysOnTheScreen)
+{
+    form.size->setEntries(QStringList{"S", "CABALLERO", "PRIMAVERA-VERANO"});
+    form.size->setFixedWidth(96);
+    for (const int right : {0, 1}) {
+        // Near the right edge the list opens leftwards.
+        form.size->move(right ? form.width() - form.size->width() : 0, form.size->y());
+        form.size->showPopup();
+        const QAbstractItemView* list = form.size->view();
+        EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+        EXPECT_LE(list->window()->geometry().right(), form.screen()->availableGeometry().right());
+        form.size->hidePopup();
+    }
 }
 
 TEST_F(FormKit, DatePickerGivesADayOrBlanksTheBox)

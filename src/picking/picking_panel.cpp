@@ -320,6 +320,7 @@ bool PickingPanel::eventFilter(QObject* watched, QEvent* event)
 }
 
 /// Tab and Enter lead on to the sizes of the one article found; with none to choose, Enter leads to the list.
+/// Down always leads to the list, as in every search.
 bool PickingPanel::leaveSearchBox(int key)
 {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -328,7 +329,7 @@ bool PickingPanel::leaveSearchBox(int key)
         m_sizes->open();
         return true;
     }
-    if (enter && !m_results->rows().empty()) {
+    if ((enter || key == Qt::Key_Down) && !m_results->rows().empty()) {
         m_results->setFocus();
         m_results->select(0);
         return true;

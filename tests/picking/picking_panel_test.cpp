@@ -110,6 +110,24 @@ TEST_F(Picking, TheSizesOpenAsRowsAFingerCanHitInTheirOrder)
     }
 }
 
+TEST_F(Picking, DownLeadsFromTheSearchBoxIntoTheResultsAndEnterTakesTheRow)
+{
+    addArticle(Kind::Calzado, Gender::Senora, "BOTIN", 80_eur);
+    addArticle(Kind::Calzado, Gender::Caballero, "BOTA", 90_eur);
+    for (const Host host : {Host::Sale, Host::Transfer}) {
+        open(host);
+        search("CALZADO", "bo");
+        user.key(Qt::Key_Down);
+        EXPECT_NE(user.focus(), SearchBox);
+        user.key(Qt::Key_Down);
+        user.key(Qt::Key_Return);
+        EXPECT_THAT(user.rows(), ElementsAre(HasText("BOTIN")));
+        ASSERT_TRUE(isSizeListOpen());
+        user.key(Qt::Key_Return);
+        EXPECT_EQ(units.last(), "BOTIN 34 10,00");
+    }
+}
+
 TEST_F(Picking, TheFirstSizeAfterTypingCountsOnlyAfterTabOrEnter)
 {
     addArticle(Kind::Textil, Gender::Nina, "FALDA", 20_eur);

@@ -232,11 +232,7 @@ TEST_F(SaleLines, TheSearchTakesTheObservationsRoomAndLeavesTheLinesEightRows)
          {std::tuple{theme::SmallestWindow, true, 2}, {QSize(1440, 900), false, 3}}) {
         SCOPED_TRACE(window.height());
         user.resize(window);
-        user.press("DESCRIPCION");
-        user.type("BOT");
-        EXPECT_THAT(user.rows("Productos"), ElementsAre(HasText("BOTA"), HasText("BOTIN")));
-        EXPECT_GE(user.rowsShown("Productos"), results);
-        EXPECT_GE(user.rowsShown("Líneas"), theme::LinesShown);
+        searchBeside("Líneas", results);
         EXPECT_EQ(rowHeight("Líneas") < theme::TouchSize, lowered);
         EXPECT_GE(rowHeight("Líneas"), Grid::LowestRow);
         EXPECT_FALSE(user.isShown("Observaciones de la Venta :"));

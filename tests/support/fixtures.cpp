@@ -148,6 +148,15 @@ void ScreenTest::setUpPrinting()
                              {"LOGO", installation.defaultLogo()}});
 }
 
+void ScreenTest::searchBeside(const QString& lines, int results)
+{
+    user.press("DESCRIPCION");
+    user.type("BOT");
+    EXPECT_THAT(user.rows("Productos"), ElementsAre(HasText("BOTA"), HasText("BOTIN")));
+    EXPECT_GE(user.rowsShown("Productos"), results);
+    EXPECT_GE(user.rowsShown(lines), theme::LinesShown);
+}
+
 QString ScreenTest::readPreview()
 {
     if (user.screen() != "preview")

@@ -71,6 +71,9 @@ protected:
     void setUpPrinting();
     /// Prints the preview on show, closes it, and returns the text of its pages.
     QString readPreview();
+    /// Searches the descriptions of the kind pressed for "BOT", where BOTA and BOTIN are to be found, and
+    /// checks that the results show `results` rows beside the eight of the list `lines`.
+    void searchBeside(const QString& lines, int results);
 
     Context context{store, desktop, {}};
     Driver user;

@@ -125,11 +125,7 @@ TEST_F(Transfers, TheSearchStandsBesideTheCommandBoxAndLeavesTheLinesEightRows)
     for (const auto& [window, results] : {std::pair{theme::SmallestWindow, 2}, {QSize(1440, 900), 3}}) {
         SCOPED_TRACE(window.height());
         user.resize(window);
-        user.press("DESCRIPCION");
-        user.type("BOT");
-        EXPECT_THAT(user.rows("Productos"), ElementsAre(HasText("BOTA"), HasText("BOTIN")));
-        EXPECT_GE(user.rowsShown("Productos"), results);
-        EXPECT_GE(user.rowsShown("Líneas del traspaso"), theme::LinesShown);
+        searchBeside("Líneas del traspaso", results);
         EXPECT_LT(user.control(Commands)->width(), fullWidth / 2);
 
         user.choose("GENERO :", "CABALLERO");

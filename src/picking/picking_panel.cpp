@@ -76,15 +76,15 @@ void PickingPanel::layOut()
     setLayout(m_column);
 }
 
-void PickingPanel::placeFilters(QWidget* place, int columns)
+QWidget* PickingPanel::placeFilters(int columns)
 {
     m_column->removeWidget(m_filters);
     // Each caption stands over its box and keeps the rows apart.
     m_filters->setColumns(columns, theme::Gap / 2);
     m_filters->show();
-    place->setLayout(vbox({m_filters, spacer()}));
-    m_filterPlace = place;
+    m_filterPlace = group(vbox({m_filters, spacer()}));
     refresh();
+    return m_filterPlace;
 }
 
 void PickingPanel::placeSearchBoxes(QBoxLayout* row)

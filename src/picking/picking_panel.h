@@ -26,9 +26,9 @@ public:
     /// Puts a button of the screen's own at the end of the row.
     void addButton(QWidget* button);
 
-    /// Moves the filters out of the panel's column into `place`, an empty widget of the screen's, in that
-    /// many columns. The panel shows the place only while it searches.
-    void placeFilters(QWidget* place, int columns);
+    /// Moves the filters out of the panel's column, in that many columns, into a place of their own that
+    /// the screen lays out. The panel shows the place only while it searches.
+    QWidget* placeFilters(int columns);
     /// Moves the search box and the size list to the end of `row`, as on a sale they stand beside the
     /// command box.
     void placeSearchBoxes(QBoxLayout* row);

@@ -53,8 +53,7 @@ void FrmVenta::layOut()
     for (QWidget* item : std::initializer_list<QWidget*>{m_number, m_date, m_time, m_name, m_empleado})
         addToHeader(item);
     m_observationsField = field("Observaciones de la Venta :", m_observations);
-    auto* filters = new QWidget;
-    m_picking->placeFilters(filters, 3);
+    QWidget* filters = m_picking->placeFilters(3);
     m_picking->shareRoomWith(m_leftColumn, m_lines);
     // VALE goes once the sale has a line, and DEVOLVER is only for a collected sale: one place serves both.
     QWidget* rightColumn = group(vbox({m_totals, grow(m_observationsField), grow(filters), m_lines->buttons(),

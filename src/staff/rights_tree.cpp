@@ -178,7 +178,8 @@ void RightsTree::wear(int step)
 {
     m_step = step;
     const Face face(step);
-    widget()->setStyleSheet(face.styleSheet());
+    // The touch face is the theme's own.
+    widget()->setStyleSheet(step == 0 ? QString() : face.styleSheet());
     for (const auto& [right, box] : m_boxes) {
         box->setFont(theme::font(face.type, childrenOf(right).empty() ? QFont::Normal : QFont::Bold));
         box->setMinimumHeight(face.row);

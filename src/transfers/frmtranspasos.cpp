@@ -116,8 +116,7 @@ void FrmTranspasos::layOut()
     // The shop's name may also be typed.
     m_shop->setFocusPolicy(Qt::StrongFocus);
     // This VOLVER keeps clear of the bottom row, where a second tap would land on CANCELAR.
-    auto* filters = new QWidget;
-    m_picking->placeFilters(filters, 3);
+    QWidget* filters = m_picking->placeFilters(3);
     m_lineTools = group(vbox({m_editor, filters, spacer(), m_closeLines}));
     QWidget* side = group(vbox({grow(m_header), grow(m_lineTools), card(vbox({m_total}))}));
 

@@ -14,6 +14,20 @@
 #endif
 
 namespace tarvelo {
+namespace {
+
+/// Puts the setting back as it was, or takes it away again, when the guard goes.
+auto restoring(QSettings& settings, const QString& key)
+{
+    return qScopeGuard([&settings, key, before = settings.value(key)] {
+        if (before.isValid())
+            settings.setValue(key, before);
+        else
+            settings.remove(key);
+    });
+}
+
+} // namespace
 
 TEST(SystemDesktop, NamesTheMachineAndTheLoginAsTheSystemKeepsThem)
 {
@@ -49,13 +63,7 @@ TEST(SystemDesktop, ProposesTheSystemDriveForBackupsOnWindowsAndTheHomeFolderEls
 TEST(SystemDesktop, KeepsTheFirstStartInTheUsersOwnSettings)
 {
     QSettings settings("Tarvelo", "Tarvelo");
-    const QVariant before = settings.value("started");
-    const auto restore = qScopeGuard([&] {
-        if (before.isValid())
-            settings.setValue("started", before);
-        else
-            settings.remove("started");
-    });
+    const auto restore = restoring(settings, "started");
     settings.remove("started");
     settings.sync();
 
@@ -146,13 +154,7 @@ TEST(SystemDesktop, OpensPagesAndMailLinksWithTheProgramsTheUserHasForThem)
                 .value("ProgId", scheme)
                 .toString();
         QSettings handler("HKEY_CLASSES_ROOT\\" + kind + "\\shell\\open\\command", QSettings::NativeFormat);
-        const QVariant before = handler.value("Default");
-        const auto restore = qScopeGuard([&] {
-            if (before.isValid())
-                handler.setValue("Default", before);
-            else
-                handler.remove("Default");
-        });
+        const auto restore = restoring(handler, "Default");
         const QString record = folder.filePath(scheme + ".txt");
         handler.setValue("Default", QString("\"%1\\record-arguments.exe\" \"%2\" \"%3\"")
                                         .arg(standIns(), QDir::toNativeSeparators(record), "%1"));

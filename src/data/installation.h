@@ -23,6 +23,12 @@ public:
     QString defaultLogo() const { return QDir(logoFolder()).filePath("LOGOTIPO.BMP"); }
     QString privacyNotice() const { return QDir(helpFolder()).filePath("lopd.pdf"); }
     QString markerFile() const { return path("REGENERAR.krt"); }
+    /// Made with the shop and copied with its settings, so that a restored shop keeps it.
+    QString identityFile() const { return QDir(settingsFolder()).filePath("TIENDA.ID"); }
+
+    /// The shop's own identity, which no other shop has, even one made later in the same folder; empty for
+    /// a shop made before shops had one.
+    QString identity() const;
 
 private:
     QString path(const QString& name) const;

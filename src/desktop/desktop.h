@@ -37,8 +37,10 @@ public:
 
     /// The machine and user names.
     virtual QString workstation() const = 0;
-    /// True the first time that it is ever asked on this workstation.
-    virtual bool takeFirstRun() = 0;
+    /// True the first time that it is asked on this workstation for the shop of that identity
+    /// (`Installation::identity`), which `folder` holds; the record is the user's own. Every shop that has
+    /// no identity shares one record.
+    virtual bool takeFirstRun(const QString& shop, const QString& folder) = 0;
     virtual QString defaultBackupFolder() const = 0;
 
     /// Opens a page, a mail link or a document with its own program.

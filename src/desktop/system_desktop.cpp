@@ -194,12 +194,14 @@ QString SystemDesktop::workstation() const
     return QSysInfo::machineHostName() + " # " + login;
 }
 
-bool SystemDesktop::takeFirstRun()
+bool SystemDesktop::takeFirstRun(const QString& shop, const QString& folder)
 {
+    // Each shop under its identity, with its folder beside it for whoever has to find it there.
     QSettings settings("Tarvelo", "Tarvelo");
-    const bool first = !settings.contains("started");
+    const QString key = shop.isEmpty() ? "started" : "tiendas/" + shop;
+    const bool first = !settings.contains(key);
     if (first)
-        settings.setValue("started", true);
+        settings.setValue(key, shop.isEmpty() ? QVariant(true) : QVariant(QDir::toNativeSeparators(folder)));
     return first;
 }
 

@@ -10,7 +10,7 @@ public:
     QDateTime now() const override;
 
     QString workstation() const override;
-    bool takeFirstRun() override;
+    bool takeFirstRun(const QString& shop, const QString& folder) override;
     QString defaultBackupFolder() const override;
 
     void open(const QUrl& url) override;

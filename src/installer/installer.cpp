@@ -6,6 +6,9 @@
 #include "ui/theme.h"
 
 #include <QPainter>
+#include <QUuid>
+
+#include <ranges>
 
 namespace tarvelo {
 namespace {
@@ -16,18 +19,67 @@ void check(bool written, const QString& path)
         throw Failure("No se puede escribir " + QDir::toNativeSeparators(path));
 }
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    check(file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush(), path);
-}
+/// What making a shop adds to its folder. Unless kept, it is taken away again, newest first, so that a
+/// shop that could not be made whole leaves the folder as it was: a folder that was not there goes with
+/// all that it holds, and of the folders that were, only the files that were not there go.
+class Additions {
+public:
+    Additions() = default;
+    Q_DISABLE_COPY_MOVE(Additions)
+    ~Additions()
+    {
+        if (m_kept)
+            return;
+        for (const QString& path : std::views::reverse(m_added)) {
+            if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+                QDir(path).removeRecursively();
+            else
+                QFile::remove(path);
+        }
+    }
 
-void copyLayouts(const Installation& installation)
+    void keep() { m_kept = true; }
+
+    /// To be called before anything is written at `path`.
+    void note(const QString& path)
+    {
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            m_added << path;
+    }
+
+    void makeFolder(const QString& path)
+    {
+        QStringList missing;
+        for (QString folder = QDir(path).absolutePath(); !QFileInfo::exists(folder);) {
+            missing.prepend(folder);
+            const QString parent = QFileInfo(folder).path();
+            if (parent == folder)
+                break;
+            folder = parent;
+        }
+        for (const QString& folder : missing)
+            note(folder);
+        check(QDir().mkpath(path), path);
+    }
+
+    void writeFile(const QString& path, const QByteArray& content)
+    {
+        note(path);
+        QFile file(path);
+        check(file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush(), path);
+    }
+
+private:
+    QStringList m_added;
+    bool m_kept = false;
+};
+
+void copyLayouts(const Installation& installation, Additions& added)
 {
     for (const QFileInfo& layout : QDir(":/layouts").entryInfoList(QDir::Files)) {
         QFile source(layout.filePath());
         check(source.open(QIODevice::ReadOnly), layout.fileName());
-        writeFile(QDir(installation.layoutsFolder()).filePath(layout.fileName()), source.readAll());
+        added.writeFile(QDir(installation.layoutsFolder()).filePath(layout.fileName()), source.readAll());
     }
 }
 
@@ -47,16 +99,27 @@ QImage defaultLogo()
 
 void install(const Installation& installation, const QString& adminPassword, QDate today)
 {
+    Additions added;
+    for (const QString& folder : {installation.dataFolder(), installation.settingsFolder()})
+        added.makeFolder(folder);
+    for (const QString& database : {installation.dataFile(), installation.settingsFile()})
+        added.note(database);
     createData(installation, adminPassword, today);
+    added.writeFile(installation.identityFile(),
+                    QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "\n");
     for (const QString& folder : {installation.layoutsFolder(), installation.logoFolder(),
                                   installation.helpFolder(), installation.picturesFolder()})
-        check(QDir().mkpath(folder), folder);
-    copyLayouts(installation);
-    if (!QFileInfo::exists(installation.defaultLogo()))
+        added.makeFolder(folder);
+    copyLayouts(installation, added);
+    if (!QFileInfo::exists(installation.defaultLogo())) {
+        added.note(installation.defaultLogo());
         check(defaultLogo().save(installation.defaultLogo(), "BMP"), installation.defaultLogo());
+    }
+    added.note(installation.privacyNotice());
     check(layOut(ReportLayout::load(":/installer", "lopd"), {}).writePdf(installation.privacyNotice()),
           installation.privacyNotice());
-    writeFile(installation.markerFile(), {});
+    added.writeFile(installation.markerFile(), {});
+    added.keep();
 }
 
 QString initialPassword()

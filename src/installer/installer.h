@@ -6,8 +6,9 @@
 
 namespace tarvelo {
 
-/// Makes the folder of a new shop: data, layouts, logo, privacy notice and marker file.
-/// Throws a Failure, and touches nothing, when the folder already holds data.
+/// Makes the folder of a new shop: data, identity, layouts, logo, privacy notice and marker file.
+/// Refuses a folder that already holds data. When it fails, it throws a Failure and leaves the folder as it
+/// found it.
 void install(const Installation& installation, const QString& adminPassword, QDate today);
 
 /// The first account's password: TARVELO_CLAVE_INICIAL, or "ADMIN" when that is not set.

@@ -88,7 +88,9 @@ void closeTheShop(Context& context, const QString& mainWorkstation)
 
 void serveLogins(Context& context)
 {
-    SetupMode mode = context.desktop.takeFirstRun() ? SetupMode::FirstRun : SetupMode::Normal;
+    const Installation& shop = context.store.installation();
+    SetupMode mode = context.desktop.takeFirstRun(shop.identity(), shop.folder()) ? SetupMode::FirstRun
+                                                                                  : SetupMode::Normal;
     std::unique_ptr<QWidget> backdrop = showBackdrop();
     while (const std::optional<Login> login = askLogin(context, backdrop.get())) {
         backdrop.reset();

@@ -5,7 +5,9 @@
 #include "installer/installer.h"
 #include "support/fixtures.h"
 
+#include <QDirIterator>
 #include <QScopeGuard>
+#include <QUuid>
 
 namespace tarvelo {
 namespace {
@@ -52,6 +54,52 @@ TEST_F(StoreTest, InstallingRefusesAFolderWithData)
     const QByteArray before = contentOf(installation.dataFile());
     EXPECT_THROW(install(installation, "OTRA", desktop.today()), Failure);
     EXPECT_EQ(contentOf(installation.dataFile()), before);
+}
+
+TEST_F(StoreTest, EveryNewShopHasAnIdentityOfItsOwn)
+{
+    const Installation other(folder.filePath("otra"));
+    QStringList identities{installation.identity()};
+    for (int made = 0; made < 2; ++made) {
+        // The second time in the same folder, once the first shop is gone from it.
+        QDir(other.folder()).removeRecursively();
+        install(other, "ADMIN", desktop.today());
+        identities << other.identity();
+    }
+    for (const QString& identity : identities)
+        EXPECT_FALSE(QUuid(identity).isNull()) << identity.toStdString();
+    EXPECT_EQ(identities.removeDuplicates(), 0);
+
+    QFile::remove(other.identityFile());
+    EXPECT_EQ(other.identity(), "");
+}
+
+TEST_F(StoreTest, AShopThatCannotBeMadeLeavesItsFolderAsItWas)
+{
+    const auto entriesOf = [](const QString& root) {
+        QStringList entries;
+        for (QDirIterator each(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                               QDirIterator::Subdirectories);
+             each.hasNext();)
+            entries << QDir(root).relativeFilePath(each.next());
+        entries.sort();
+        return entries;
+    };
+    // Each in the way of another step: a layout, a folder after the layouts, the last file.
+    for (const QString in_the_way : {"informes/base-compra.json/", "Logo", "REGENERAR.krt/"}) {
+        const Installation attempt(folder.filePath("intento"));
+        QDir(attempt.folder()).removeRecursively();
+        const QString blocker = attempt.folder() + "/" + in_the_way;
+        ASSERT_TRUE(QDir().mkpath(attempt.folder() + "/ayuda"));
+        ASSERT_TRUE(blocker.endsWith('/') ? QDir().mkpath(blocker)
+                                          : QFile(blocker).open(QIODevice::WriteOnly));
+        overwrite(attempt.folder() + "/notas.txt", "de antes");
+        const QStringList before = entriesOf(attempt.folder());
+
+        EXPECT_THROW(install(attempt, "ADMIN", desktop.today()), Failure) << in_the_way.toStdString();
+        EXPECT_EQ(entriesOf(attempt.folder()), before) << in_the_way.toStdString();
+        EXPECT_EQ(contentOf(attempt.folder() + "/notas.txt"), "de antes");
+    }
 }
 
 TEST_F(StoreTest, FirstPasswordComesFromTheEnvironmentAndIsKeptOnlyHashed)

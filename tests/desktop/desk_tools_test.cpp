@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUuid>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -60,22 +61,36 @@ TEST(SystemDesktop, ProposesTheSystemDriveForBackupsOnWindowsAndTheHomeFolderEls
 #endif
 }
 
-TEST(SystemDesktop, KeepsTheFirstStartInTheUsersOwnSettings)
+TEST(SystemDesktop, KeepsEachShopsFirstStartInTheUsersOwnSettings)
 {
+    const QString shops[] = {QUuid::createUuid().toString(QUuid::WithoutBraces),
+                             QUuid::createUuid().toString(QUuid::WithoutBraces)};
     QSettings settings("Tarvelo", "Tarvelo");
     const auto restore = restoring(settings, "started");
+    const auto forget = qScopeGuard([&] {
+        for (const QString& shop : shops)
+            settings.remove("tiendas/" + shop);
+    });
     settings.remove("started");
     settings.sync();
 
     SystemDesktop desktop;
-    EXPECT_TRUE(desktop.takeFirstRun());
-    EXPECT_FALSE(desktop.takeFirstRun());
-    EXPECT_FALSE(SystemDesktop().takeFirstRun());
+    EXPECT_TRUE(desktop.takeFirstRun(shops[0], "C:/Tienda"));
+    EXPECT_FALSE(desktop.takeFirstRun(shops[0], "C:/Tienda"));
+    EXPECT_FALSE(SystemDesktop().takeFirstRun(shops[0], "D:/"));
+    // A new shop, even in the same folder, starts with its own first start.
+    EXPECT_TRUE(SystemDesktop().takeFirstRun(shops[1], "C:/Tienda"));
+    // Shops made before they had an identity share the record that all shops shared then.
+    EXPECT_TRUE(desktop.takeFirstRun({}, "C:/Vieja"));
+    EXPECT_FALSE(desktop.takeFirstRun({}, "C:/Otra vieja"));
+    EXPECT_FALSE(desktop.takeFirstRun(shops[1], "C:/Tienda"));
 #ifdef Q_OS_WIN
-    EXPECT_TRUE(QSettings("HKEY_CURRENT_USER\\Software\\Tarvelo\\Tarvelo", QSettings::NativeFormat)
-                    .contains("started"));
+    const QSettings registry("HKEY_CURRENT_USER\\Software\\Tarvelo\\Tarvelo", QSettings::NativeFormat);
+    EXPECT_TRUE(registry.contains("started"));
+    EXPECT_EQ(registry.value("tiendas/" + shops[0]).toString(), "C:\\Tienda");
 #else
     EXPECT_TRUE(settings.fileName().startsWith(QDir::homePath())) << settings.fileName().toStdString();
+    EXPECT_EQ(settings.value("tiendas/" + shops[0]).toString(), "C:/Tienda");
 #endif
 }
 

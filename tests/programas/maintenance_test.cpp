@@ -95,8 +95,8 @@ TEST_F(Maintenance, BackupRestoresIntoANewInstallationWithoutAnUnfinishedWrite)
     const Transaction unfinished(other);
     other.execute("DELETE FROM DEPENDIENTES");
     backup(installation, folder.path(), desktop.today());
-    EXPECT_THAT(filesIn(copy.folder()),
-                ElementsAre("Base de Datos/BRISONDO.DBC", "LOGOTIPO.BMP", "Tablas Libres/LIBRES.DB"));
+    EXPECT_THAT(filesIn(copy.folder()), ElementsAre("Base de Datos/BRISONDO.DBC", "LOGOTIPO.BMP",
+                                                    "Tablas Libres/LIBRES.DB", "Tablas Libres/TIENDA.ID"));
 
     const Installation restored(folder.filePath("nueva"));
     install(restored, "OTRA", desktop.today());
@@ -104,6 +104,8 @@ TEST_F(Maintenance, BackupRestoresIntoANewInstallationWithoutAnUnfinishedWrite)
     copyFolder(copy.settingsFolder(), restored.settingsFolder());
     Store restoredStore(restored);
     EXPECT_TRUE(logIn(restoredStore, "ANA", "CLAVE"));
+    // The same shop, which needs no first start again.
+    EXPECT_EQ(restored.identity(), installation.identity());
 }
 
 TEST_F(Maintenance, FailedBackupKeepsTheEarlierCopy)
@@ -145,7 +147,7 @@ TEST_F(Maintenance, BackupInsideACopiedFolderDoesNotCopyItself)
 {
     backup(installation, installation.logoFolder(), desktop.today().addDays(-1));
     backup(installation, installation.logoFolder(), desktop.today());
-    EXPECT_THAT(filesIn(installation.logoFolder() + "/05-03-2026"), SizeIs(3));
+    EXPECT_THAT(filesIn(installation.logoFolder() + "/05-03-2026"), SizeIs(4));
 }
 
 } // namespace tarvelo

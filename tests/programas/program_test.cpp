@@ -232,6 +232,7 @@ TEST_F(Program, FirstRunWalksANewShopThroughItsNineSteps)
     desktop.firstRun = true;
     start();
     logIn();
+    EXPECT_EQ(desktop.firstRunShop, installation.identity());
     const std::array<QString, 2> steps[] = {
         {"CONFIGURE LOS DATOS DE LA EMPRESA", "frmempresa"},
         {"CONFIGURE LOS DATOS DEL EMPLEADO", "frmempleados"},

@@ -21,16 +21,39 @@ protected:
         if (!display.waitForReadyRead(60'000))
             throw Failure("Xvfb does not start");
         qputenv("DISPLAY", ":" + display.readLine().trimmed());
-        outputOf(binaries.filePath("tarvelo-setup"), {installation.folder()});
+        start(installation);
+    }
 
+    /// Makes a new shop in that folder with tarvelo-setup and starts the program there, as a shortcut would.
+    void start(const Installation& shop)
+    {
+        outputOf(binaries.filePath("tarvelo-setup"), {shop.folder()});
+        startAgain(shop);
+    }
+
+    void startAgain(const Installation& shop)
+    {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("HOME", home.path());
         environment.remove("XDG_CONFIG_HOME");
         program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(installation.folder());
+        program.setWorkingDirectory(shop.folder());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(binaries.filePath("tarvelo"), QStringList());
+    }
+
+    void stop()
+    {
+        program.kill();
+        program.waitForFinished();
+    }
+
+    static void logIn()
+    {
+        on("frmcontrase");
+        type("admin\tadmin");
+        press("Return");
     }
 
     ~RealProgram() override
@@ -165,9 +188,7 @@ protected:
 
 TEST_F(RealProgram, ANewShopSellsItsFirstArticleAndLeavesABackup)
 {
-    on("frmcontrase");
-    type("admin\tadmin");
-    press("Return");
+    logIn();
     configureTheShop();
     createAnArticleAndPrintItsLabel();
 
@@ -200,6 +221,29 @@ TEST_F(RealProgram, ANewShopSellsItsFirstArticleAndLeavesABackup)
     Store copy{Installation(home.filePath(backups.first()))};
     EXPECT_EQ(readSale(copy, SaleNumber(1)).value().pagado, 19.90_eur);
     EXPECT_EQ(readArticle(copy, {Kind::Complementos, ArticleCode(1)}).value().esist, 4);
+}
+
+TEST_F(RealProgram, EveryNewShopStartsWithItsOwnFirstStart)
+{
+    logIn();
+    on("frmprincipal/message");
+    stop();
+    startAgain(installation);
+    logIn();
+    on("frmprincipal");
+    stop();
+
+    // Another shop for the same user, as when a shop is made anew after the first.
+    const Installation other(home.filePath("otra tienda"));
+    start(other);
+    logIn();
+    on("frmprincipal/message");
+
+    QFile settings(home.filePath(".config/Tarvelo/Tarvelo.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QString recorded = settings.readAll();
+    for (const Installation& shop : {installation, other})
+        EXPECT_THAT(recorded, HasText(shop.identity() + "=" + shop.folder()));
 }
 
 } // namespace tarvelo

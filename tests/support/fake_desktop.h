@@ -30,6 +30,8 @@ public:
     QDateTime clock{QDate(2026, 3, 5), QTime(17, 42, 10)};
     QString identity = "CAJA1 # tienda";
     bool firstRun = false;
+    /// The identity of the shop that the last takeFirstRun was for.
+    QString firstRunShop;
     /// What the file and folder choosers answer; empty cancels.
     QString chosenPath;
     QStringList printers{"TICKETS", "ETIQUETAS", "LISTADOS"};
@@ -50,7 +52,11 @@ public:
 
     QDateTime now() const override { return clock; }
     QString workstation() const override { return identity; }
-    bool takeFirstRun() override { return std::exchange(firstRun, false); }
+    bool takeFirstRun(const QString& shop, const QString&) override
+    {
+        firstRunShop = shop;
+        return std::exchange(firstRun, false);
+    }
     QString defaultBackupFolder() const override { return m_folder.path(); }
     void open(const QUrl& url) override { started << url.toString(); }
     bool startCalculator() override

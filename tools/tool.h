@@ -21,7 +21,9 @@ int runTool(int argc, char** argv, const char* usage, Work work)
         std::fprintf(stderr, "Usage: %s\n", usage);
         return 2;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        // In the system's own code page, as whoever reads a program's output there expects: on Windows, the
+        // installer that shows why a shop could not be made.
+        std::fprintf(stderr, "%s\n", QString::fromUtf8(error.what()).toLocal8Bit().constData());
         return 1;
     }
 }

@@ -59,7 +59,8 @@ public:
         }
         for (const QString& folder : missing)
             note(folder);
-        check(QDir().mkpath(path), path);
+        if (!QDir().mkpath(path))
+            throw Failure("No se puede crear la carpeta " + QDir::toNativeSeparators(path));
     }
 
     void writeFile(const QString& path, const QByteArray& content)

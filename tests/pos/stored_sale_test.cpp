@@ -60,6 +60,20 @@ TEST_F(StoredSale, WhatIsOnDependsOnItsStateAndOnWhereItWasOpened)
     EXPECT_EQ(user.screen(), "");
 }
 
+TEST_F(StoredSale, SaleDiscountAfterCollectionReachesOnlyWhatIsAdded)
+{
+    scanBoots();
+    pay();
+    openFromList(1);
+    scanBelt();
+    user.type("s");
+    EXPECT_EQ(user.reads("Precio :"), "20,00 €");
+    user.type("10a");
+    EXPECT_THAT(user.rows(),
+                ElementsAre("1 | BOTIN | 38 | 79,95 € | 0,00", "1 | CINTURON | ---- | 18,00 € | 10,00"));
+    EXPECT_EQ(user.reads("PENDIENTE :"), "18,00 €");
+}
+
 TEST_F(StoredSale, NumberIsTakenAtTheSaveNotWhenTheSaleStarts)
 {
     scanBoots();

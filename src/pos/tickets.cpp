@@ -1,6 +1,9 @@
 #include "pos/tickets.h"
 
 #include "data/article_search.h"
+#include "pos/sale.h"
+
+#include <unordered_map>
 
 namespace tarvelo {
 namespace {
@@ -33,13 +36,39 @@ auto readSales(Store& store, const QString& columns, const SaleFilter& filter, R
                       condition.values, read);
 }
 
+/// What each of the filter's sales comes to once its lines are reduced, as a rewrite would store it.
+std::unordered_map<int, Money> reducedTotals(Store& store, const SaleFilter& filter, Percent reduction)
+{
+    const Condition condition = saleCondition(filter);
+    std::unordered_map<int, Sale> sales;
+    store.forEach(
+        QString("SELECT COD_VEN, PRECIO, PREFIN, CANT FROM CONCEPTOS WHERE NOT DELETED AND COD_VEN IN"
+                " (SELECT COD_PRI FROM FACTURA WHERE NOT DELETED AND %1)")
+            .arg(condition.sql),
+        condition.values, [&sales](const Row& row) {
+            sales[int(row.integer(0))].lines.push_back(
+                {.cant = int(row.integer(3)), .precio = row.money(1), .prefin = row.money(2)});
+        });
+    std::unordered_map<int, Money> totals;
+    for (auto& [number, sale] : sales) {
+        sale.reduce(reduction);
+        totals.emplace(number, sale.total());
+    }
+    return totals;
+}
+
 } // namespace
 
 std::vector<Ticket> readTickets(Store& store, const SaleFilter& filter, Percent reduction)
 {
-    return readSales(store, "BASE - DES, IVA, COD_PRI, FECHA, FPAGO", filter, [reduction](const Row& row) {
-        return Ticket{VatSplit::of(row.money(0), row.percent(1), reduction), SaleNumber(row.integer(2)),
-                      row.date(3), row.text(4)};
+    const std::unordered_map<int, Money> reduced =
+        reduction.isZero() ? std::unordered_map<int, Money>() : reducedTotals(store, filter, reduction);
+    return readSales(store, "BASE - DES, IVA, COD_PRI, FECHA, FPAGO", filter, [&](const Row& row) {
+        const int number = int(row.integer(2));
+        const Money total = reduction.isZero()         ? row.money(0)
+                            : reduced.contains(number) ? reduced.at(number)
+                                                       : Money();
+        return Ticket{VatSplit::of(total, row.percent(1)), SaleNumber(number), row.date(3), row.text(4)};
     });
 }
 

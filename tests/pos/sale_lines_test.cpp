@@ -196,6 +196,43 @@ TEST(Till, ReturnMarkerGoesWithTheSaleThatSetIt)
     EXPECT_TRUE(till.offer().descuento);
 }
 
+TEST(SaleDiscount, AnAmountComesToTheNearestNetOfAnyRate)
+{
+    const auto line = [](Money price, int units) {
+        return Line{.cant = units, .precio = price, .prefin = price};
+    };
+    const Lines sales[] = {{line(180.85_eur, 1), line(130.90_eur, 1), line(117.40_eur, 1)},
+                           {line(10.05_eur, 2), line(5_eur, 1)},
+                           {line(0.05_eur, 3), line(1299.99_eur, 1)}};
+    for (const Lines& lines : sales) {
+        const SaleDiscount discount(lines);
+        std::vector<Money> nets;
+        for (qint64 rate = 0; rate <= Percent::Whole; ++rate)
+            nets.push_back(discount.at(Percent::fromHundredths(rate)).net);
+        for (Money amount; amount <= discount.price(); amount += 0.37_eur) {
+            // Of two nets equally near, the higher; of the rates that come to it, the nearest to the share.
+            const Money wanted = discount.price() - amount;
+            const auto better = [wanted](Money net, Money than) {
+                const Money off = (net - wanted).abs();
+                const Money thanOff = (than - wanted).abs();
+                return off < thanOff || (off == thanOff && net > than);
+            };
+            const qint64 share = roundedQuotient(amount.cents() * Percent::Whole, discount.price().cents());
+            qint64 best = 0;
+            for (qint64 rate = 0; rate <= Percent::Whole; ++rate) {
+                const Money net = nets[size_t(rate)];
+                if (better(net, nets[size_t(best)])
+                    || (net == nets[size_t(best)] && qAbs(rate - share) < qAbs(best - share)))
+                    best = rate;
+            }
+            ASSERT_EQ(discount.off(amount),
+                      (Discount{Percent::fromHundredths(best), discount.price() - nets[size_t(best)],
+                                nets[size_t(best)]}))
+                << amount.toString().toStdString();
+        }
+    }
+}
+
 TEST(SaleDiscount, NothingComesOffWhatItDoesNotReach)
 {
     const Line paid{.precio = 20_eur, .prefin = 20_eur, .pago = true};

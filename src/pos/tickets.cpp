@@ -65,9 +65,12 @@ std::vector<Ticket> readTickets(Store& store, const SaleFilter& filter, Percent 
         reduction.isZero() ? std::unordered_map<int, Money>() : reducedTotals(store, filter, reduction);
     return readSales(store, "BASE - DES, IVA, COD_PRI, FECHA, FPAGO", filter, [&](const Row& row) {
         const int number = int(row.integer(2));
-        const Money total = reduction.isZero()         ? row.money(0)
-                            : reduced.contains(number) ? reduced.at(number)
-                                                       : Money();
+        Money total = row.money(0);
+        if (!reduction.isZero()) {
+            // A sale without lines comes to nothing.
+            const auto found = reduced.find(number);
+            total = found == reduced.end() ? Money() : found->second;
+        }
         return Ticket{VatSplit::of(total, row.percent(1)), SaleNumber(number), row.date(3), row.text(4)};
     });
 }

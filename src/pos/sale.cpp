@@ -73,8 +73,8 @@ void Sale::sellVoucher(Money amount, PaymentWay way, const QDateTime& now)
 void Sale::reduce(Percent reduction)
 {
     for (Line& line : lines) {
-        line.precio = line.precio.less(reduction);
-        line.prefin = line.prefin.less(reduction);
+        line.precio = reducedPrice(line.precio, reduction);
+        line.prefin = reducedPrice(line.prefin, reduction);
     }
     calculos();
     if (!cobrado)

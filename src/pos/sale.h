@@ -21,6 +21,13 @@ struct Payment {
     Money missing(Money due) const;
 };
 
+/// A unit price lowered by `reduction`, as a rewrite of the ticket listing lowers the price of each line by
+/// itself.
+constexpr Money reducedPrice(Money price, Percent reduction)
+{
+    return price.less(reduction);
+}
+
 /// A ticket: its header and its lines.
 struct Sale {
     /// 0 until the first save.

@@ -36,24 +36,18 @@ auto readSales(Store& store, const QString& columns, const SaleFilter& filter, R
                       condition.values, read);
 }
 
-/// What each of the filter's sales comes to once its lines are reduced, as a rewrite would store it.
+/// What each of the filter's sales comes to once its lines are reduced, as a rewrite would store it: the
+/// sum of its lines' reduced prices.
 std::unordered_map<int, Money> reducedTotals(Store& store, const SaleFilter& filter, Percent reduction)
 {
     const Condition condition = saleCondition(filter);
-    std::unordered_map<int, Sale> sales;
-    store.forEach(
-        QString("SELECT COD_VEN, PRECIO, PREFIN, CANT FROM CONCEPTOS WHERE NOT DELETED AND COD_VEN IN"
-                " (SELECT COD_PRI FROM FACTURA WHERE NOT DELETED AND %1)")
-            .arg(condition.sql),
-        condition.values, [&sales](const Row& row) {
-            sales[int(row.integer(0))].lines.push_back(
-                {.cant = int(row.integer(3)), .precio = row.money(1), .prefin = row.money(2)});
-        });
     std::unordered_map<int, Money> totals;
-    for (auto& [number, sale] : sales) {
-        sale.reduce(reduction);
-        totals.emplace(number, sale.total());
-    }
+    store.forEach(QString("SELECT COD_VEN, PRECIO, CANT FROM CONCEPTOS WHERE NOT DELETED AND COD_VEN IN"
+                          " (SELECT COD_PRI FROM FACTURA WHERE NOT DELETED AND %1)")
+                      .arg(condition.sql),
+                  condition.values, [&](const Row& row) {
+                      totals[int(row.integer(0))] += reducedPrice(row.money(1), reduction) * row.integer(2);
+                  });
     return totals;
 }
 

@@ -282,4 +282,21 @@ TEST_F(Program, FirstRunSkipsWhatTheUserHasNoRightToAndTakesOverAsMainWorkstatio
     EXPECT_TRUE(isPacked() && isBackedUp());
 }
 
+TEST_F(Program, LockFolderThatMayNotBeWrittenIsToldAtTheStart)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
+    const AnotherUser another(folder.path(), {installation.locksFolder() + "/puestos.lock"});
+    start();
+    EXPECT_EQ(
+        user.acknowledge(),
+        information("No hay permiso para escribir en la carpeta de los bloqueos ("
+                    + QDir::toNativeSeparators(installation.locksFolder())
+                    + "). Pida a quien administra los equipos de la tienda que dé a este usuario permiso "
+                      "para escribir en ella y en sus archivos."));
+    EXPECT_EQ(exitCode, EXIT_FAILURE);
+#endif
+}
+
 } // namespace tarvelo

@@ -8,22 +8,6 @@
 #include <QScopeGuard>
 
 namespace tarvelo {
-namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void overwrite(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-} // namespace
 
 TEST_F(StoreTest, NewShopIsUsable)
 {
@@ -99,6 +83,8 @@ TEST_F(StoreTest, BadDataIsRefusedAndLeftAlone)
             ADD_FAILURE() << "opened, though " << reason.toStdString();
         } catch (const StoreError& error) {
             EXPECT_THAT(error.text(), HasText(reason));
+            EXPECT_THAT(error.text(),
+                        HasText("Archivo: " + QDir::toNativeSeparators(installation.dataFile())));
         }
         EXPECT_TRUE(contentOf(installation.dataFile()) == content);
     }

@@ -43,6 +43,32 @@ TEST_F(Maintenance, PackingRemovesMarkedRowsOnlyWhileAloneAndFreesNoCode)
     EXPECT_EQ(addArticle(Kind::Textil, Gender::Nino, "NUEVA", 1_eur).key.code, ArticleCode(2));
 }
 
+TEST_F(Maintenance, WorkstationThatMayNotWriteTheLocksNeitherConnectsNorPacks)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
+    addArticle(Kind::Textil, Gender::Nino, "VIEJA", 1_eur);
+    store.execute("UPDATE TEXTIL SET DELETED = 1");
+    {
+        // Its user may write the data, but not the lock that says that this workstation is connected.
+        if (AnotherUser::isRoot()) {
+            for (const QString& data : {installation.dataFolder(), installation.settingsFolder()})
+                outputOf("chown", {"-R", QString::number(AnotherUser::Nobody), data});
+        }
+        const AnotherUser another(folder.path(), {installation.locksFolder() + "/puestos.lock"});
+        try {
+            Store refused(installation);
+            regenerar(refused);
+            ADD_FAILURE() << "connected";
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.text(), HasText("No hay permiso para escribir en la carpeta de los bloqueos"));
+        }
+    }
+    EXPECT_EQ(store.number("SELECT count(*) FROM TEXTIL"), 1);
+#endif
+}
+
 TEST_F(Maintenance, RecordOfADeletedSaleOutlivesPackingAndGoesIntoTheBackup)
 {
     const QDate today = desktop.today();

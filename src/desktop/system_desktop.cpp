@@ -1,11 +1,14 @@
 #include "desktop/system_desktop.h"
 
+#include "core/dates.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QImageReader>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -25,7 +28,8 @@
 namespace tarvelo {
 namespace {
 
-/// Writes the sizes and dates of a chooser in the program's language: Qt writes them in the system's.
+/// Writes the sizes and dates of a chooser in the program's language, the years with four digits as
+/// everywhere else in the program: Qt writes them in the system's, and Spanish short dates with two.
 class ProgramFigures : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -38,8 +42,8 @@ public:
         const QModelIndex file = mapToSource(index);
         if (index.column() == SizeColumn && !files->isDir(file))
             return QLocale().formattedDataSize(files->size(file));
-        if (index.column() == DateColumn)
-            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        if (const QDateTime modified = files->lastModified(file); index.column() == DateColumn)
+            return formatDate(modified.date()) + u' ' + modified.time().toString("HH:mm");
         return QIdentityProxyModel::data(index, role);
     }
 
@@ -57,6 +61,15 @@ QString choose(QFileDialog& dialog)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first().trimmed());
+}
+
+/// "Imágenes (*.bmp *.gif ...)", of the formats that Qt reads here.
+QString pictureFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << "*." + QString::fromLatin1(format);
+    return "Imágenes (" + patterns.join(u' ') + u')';
 }
 
 /// False when none of them could be started.
@@ -253,9 +266,23 @@ QString SystemDesktop::chooseFile(QWidget* parent)
     return choose(dialog);
 }
 
-QString SystemDesktop::chooseFolder(QWidget* parent, const QString& start)
+QString SystemDesktop::choosePicture(QWidget* parent, const QString& start)
 {
     QFileDialog dialog(parent, "Tarvelo", start);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(pictureFilter());
+    return choose(dialog);
+}
+
+/// Otherwise a chooser opens where the program runs, which is the shop's own folder.
+QString SystemDesktop::chooseFolder(QWidget* parent, const QString& start)
+{
+    QString opening = start;
+    if (opening.trimmed().isEmpty() || !QDir(opening).exists())
+        opening = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(opening).exists())
+        opening = QDir::homePath();
+    QFileDialog dialog(parent, "Tarvelo", opening);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return choose(dialog);

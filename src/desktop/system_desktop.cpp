@@ -52,12 +52,25 @@ private:
     static constexpr int DateColumn = 3;
 };
 
+constexpr int Padding = 6;
+
 QString choose(QFileDialog& dialog)
 {
     dialog.setProxyModel(new ProgramFigures(&dialog));
-    // The last column takes the room that is left, so that its heading is not cut.
-    if (auto* details = dialog.findChild<QTreeView*>("treeView"))
-        details->header()->setStretchLastSection(true);
+    // The figures get the room of their widest value or heading, and the names the rest.
+    if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        const QFontMetrics metrics(details->font());
+        const auto widthOf = [&](int column, const QString& widest) {
+            const QString heading = details->model()->headerData(column, Qt::Horizontal).toString();
+            return qMax(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(heading)) + 4 * Padding;
+        };
+        header->resizeSection(1, widthOf(1, "1.023,9 KiB"));
+        header->resizeSection(2, widthOf(2, "Carpeta de archivos"));
+        header->resizeSection(3, widthOf(3, "00/00/0000 00:00"));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first().trimmed());

@@ -42,8 +42,10 @@ public:
         const QModelIndex file = mapToSource(index);
         if (index.column() == SizeColumn && !files->isDir(file))
             return QLocale().formattedDataSize(files->size(file));
-        if (const QDateTime modified = files->lastModified(file); index.column() == DateColumn)
+        if (index.column() == DateColumn) {
+            const QDateTime modified = files->lastModified(file);
             return formatDate(modified.date()) + u' ' + modified.time().toString("HH:mm");
+        }
         return QIdentityProxyModel::data(index, role);
     }
 
@@ -52,7 +54,8 @@ private:
     static constexpr int DateColumn = 3;
 };
 
-constexpr int Padding = 6;
+/// Of a column of the chooser, beside its widest text.
+constexpr int ColumnPadding = 24;
 
 QString choose(QFileDialog& dialog)
 {
@@ -65,7 +68,8 @@ QString choose(QFileDialog& dialog)
         const QFontMetrics metrics(details->font());
         const auto widthOf = [&](int column, const QString& widest) {
             const QString heading = details->model()->headerData(column, Qt::Horizontal).toString();
-            return qMax(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(heading)) + 4 * Padding;
+            return qMax(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(heading))
+                   + ColumnPadding;
         };
         header->resizeSection(1, widthOf(1, "1.023,9 KiB"));
         header->resizeSection(2, widthOf(2, "Carpeta de archivos"));

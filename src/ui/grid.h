@@ -86,7 +86,7 @@ private:
     int m_keptRows = 0;
     /// Of setLeastRows().
     int m_leastRows = 0;
-    /// Of keepInView(), -1 for none.
+    /// The row kept in view, -1 for none.
     int m_current = -1;
     QString m_placeholder;
     QLineEdit* m_searchBox = nullptr;

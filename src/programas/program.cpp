@@ -13,7 +13,7 @@
 namespace tarvelo {
 namespace {
 
-/// The plain window behind the first login.
+/// The plain window behind every login.
 std::unique_ptr<QWidget> showBackdrop()
 {
     auto backdrop = std::make_unique<QWidget>();
@@ -100,6 +100,8 @@ void serveLogins(Context& context)
             closeTheShop(context, window.mainWorkstation());
             return;
         }
+        // The next login stands on the same ground as the first, and so does the packing before it.
+        backdrop = showBackdrop();
         pack(context.store);
     }
 }

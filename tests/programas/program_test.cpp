@@ -193,6 +193,29 @@ TEST_F(Program, ChangeOfUserPacksClosesPanelsAndLoadsTheNewRights)
     EXPECT_FALSE(user.isEnabled("FICHAS"));
 }
 
+TEST_F(Program, EveryLoginStandsOnTheTealGround)
+{
+    // What shows around the login: the window behind it, which covers the whole screen.
+    const auto ground = [this] {
+        QWidget* login = user.window();
+        QWidget* behind = login->parentWidget();
+        if (!behind || !behind->isVisible() || !behind->geometry().contains(login->geometry()))
+            return QColor();
+        return behind->grab().toImage().pixelColor(1, 1);
+    };
+    start();
+    const QColor atStart = ground();
+    EXPECT_NEAR(atStart.hslHue(), theme::Teal.hslHue(), 2);
+    EXPECT_NEAR(atStart.hslSaturation(), theme::Teal.hslSaturation(), 8);
+    logIn();
+    user.press("CAMBIO DE USUARIO");
+    EXPECT_EQ(user.screen(), "frmcontraseña");
+    EXPECT_EQ(ground(), atStart);
+    logIn();
+    EXPECT_EQ(user.reads("Empleado :"), "ADMIN");
+    leave();
+}
+
 TEST_F(Program, CalculatorStartsOrIsSaidToBeMissing)
 {
     start();

@@ -30,7 +30,7 @@ constexpr auto DayFormat = "dd-MM-yyyy";
 class BackupFailure : public Failure {
 public:
     explicit BackupFailure(const QString& why)
-        : Failure("No se ha podido realizar la copia de seguridad. " + why)
+        : Failure("No se ha podido realizar la copia de seguridad.\n" + why)
     {}
 };
 

@@ -47,7 +47,7 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-const QString Failed = "No se ha podido realizar la copia de seguridad. ";
+const QString Failed = "No se ha podido realizar la copia de seguridad.\n";
 
 } // namespace
 

@@ -224,7 +224,7 @@ TEST_F(Program, OnlyTheMainWorkstationPacksAndCopies)
     leave();
     EXPECT_EQ(
         user.acknowledge(),
-        information("No se ha podido realizar la copia de seguridad. La carpeta \""
+        information("No se ha podido realizar la copia de seguridad.\nLa carpeta \""
                     + QDir::toNativeSeparators("/no/existe/")
                     + "\" no existe en este puesto: conecte su disco o elija otra en Utilidades > Base de "
                       "Datos > Backup."));

@@ -117,6 +117,8 @@ TEST(ShopGuide, LiesBesideTheProgramAsOnePage)
     const std::string html = page.readAll().toStdString();
     EXPECT_THAT(html, HasSubstr("<title>Guía de Tarvelo</title>"));
     EXPECT_THAT(html, HasSubstr("<h2>Copias de seguridad</h2>"));
+    // With the Windows form of its steps.
+    EXPECT_THAT(html, HasSubstr("tarvelo-setup.exe"));
     // The pictures travel inside it, and no link leads to a document that is not shipped.
     EXPECT_THAT(html, HasSubstr("<img src=\"data:image/png;base64,"));
     EXPECT_THAT(html, Not(ContainsRegex("(src|href)=\"[^\"#:]+\"")));

@@ -104,15 +104,7 @@ private:
             m_inCode = false;
         }
         if (QTextList* list = block.textList()) {
-            if (list != m_list) {
-                closeList();
-                m_list = list;
-                m_listTag = list->format().style() == QTextListFormat::ListDecimal ? "ol" : "ul";
-                m_html += "<" + m_listTag + ">\n";
-            }
-            m_html += "<li>";
-            writeFragments(block);
-            m_html += "</li>\n";
+            writeItem(list, block);
             return;
         }
         if (block.text().isEmpty() && !code)
@@ -176,17 +168,47 @@ private:
                  format.property(QTextFormat::ImageAltText).toString().toHtmlEscaped());
     }
 
+    /// An item, in a list within the item before it when it is indented further.
+    void writeItem(QTextList* list, const QTextBlock& block)
+    {
+        const int indent = list->format().indent();
+        while (!m_lists.empty() && m_lists.back().list != list && m_lists.back().indent >= indent)
+            closeInnermostList();
+        if (!m_lists.empty() && m_lists.back().list == list) {
+            m_html += "</li>\n";
+        } else {
+            const bool numbered = list->format().style() == QTextListFormat::ListDecimal;
+            m_lists.push_back({list, indent, numbered ? "ol" : "ul"});
+            m_html += "\n<" + m_lists.back().tag;
+            // Numbering goes on after a list within an item.
+            if (const int number = list->itemNumber(block); numbered && number > 0)
+                m_html += QString(" start=\"%1\"").arg(number + 1);
+            m_html += ">\n";
+        }
+        m_html += "<li>";
+        writeFragments(block);
+    }
+
+    void closeInnermostList()
+    {
+        m_html += "</li>\n</" + m_lists.back().tag + ">\n";
+        m_lists.pop_back();
+    }
+
     void closeList()
     {
-        if (m_list)
-            m_html += "</" + m_listTag + ">\n";
-        m_list = nullptr;
+        while (!m_lists.empty())
+            closeInnermostList();
     }
 
     const QDir m_folder;
     QString m_html;
-    QTextList* m_list = nullptr;
-    QString m_listTag;
+    struct OpenList {
+        QTextList* list;
+        int indent;
+        QString tag;
+    };
+    std::vector<OpenList> m_lists;
     bool m_inCode = false;
 };
 

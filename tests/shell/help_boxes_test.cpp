@@ -6,7 +6,6 @@
 namespace tarvelo {
 namespace {
 
-using testing::ContainsRegex;
 using testing::Each;
 using testing::HasSubstr;
 
@@ -121,7 +120,9 @@ TEST(ShopGuide, LiesBesideTheProgramAsOnePage)
     EXPECT_THAT(html, HasSubstr("tarvelo-setup.exe"));
     // The pictures travel inside it, and no link leads to a document that is not shipped.
     EXPECT_THAT(html, HasSubstr("<img src=\"data:image/png;base64,"));
-    EXPECT_THAT(html, Not(ContainsRegex("(src|href)=\"[^\"#:]+\"")));
+    const QRegularExpressionMatch local =
+        QRegularExpression("(src|href)=\"[^\"#:]+\"").match(QString::fromStdString(html));
+    EXPECT_FALSE(local.hasMatch()) << local.captured().toStdString();
 }
 
 } // namespace

@@ -188,9 +188,12 @@ private:
             std::error_code ignored;
             std::filesystem::remove(partial, ignored);
         });
+        // One left by a workstation that was stopped while it copied goes first: on Windows GCC 12's library
+        // overwrites no file, and answers that it exists.
         std::error_code error;
-        std::filesystem::copy_file(path(source), partial, std::filesystem::copy_options::overwrite_existing,
-                                   error);
+        std::filesystem::remove(partial, error);
+        if (!error)
+            std::filesystem::copy_file(path(source), partial, error);
         if (!error)
             std::filesystem::rename(partial, path(copy), error);
         // While the partial copy still takes its room.

@@ -81,8 +81,8 @@ void closeTheShop(Context& context, const QString& mainWorkstation)
         const QString folder =
             settings.backupFolder.isEmpty() ? context.desktop.defaultBackupFolder() : settings.backupFolder;
         backup(context.store.installation(), folder, context.desktop.today());
-    } catch (const Failure&) {
-        inform(nullptr, "No se ha podido realizar la copia de seguridad");
+    } catch (const Failure& failure) {
+        report(nullptr, failure);
     }
 }
 

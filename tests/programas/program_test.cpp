@@ -245,7 +245,12 @@ TEST_F(Program, OnlyTheMainWorkstationPacksAndCopies)
     start();
     logIn();
     leave();
-    EXPECT_EQ(user.acknowledge(), information("No se ha podido realizar la copia de seguridad"));
+    EXPECT_EQ(
+        user.acknowledge(),
+        information("No se ha podido realizar la copia de seguridad.\nLa carpeta \""
+                    + QDir::toNativeSeparators("/no/existe/")
+                    + "\" no existe en este puesto: conecte su disco o elija otra en Utilidades > Base de "
+                      "Datos > Backup."));
     EXPECT_TRUE(isPacked());
     EXPECT_EQ(sql("SELECT USUARIO FROM CONTENEDOR"), "");
 }

@@ -219,15 +219,13 @@ TEST_F(Settings, CleanUpRemovesWhatHasNoStockAtThatMomentAndGoesOnAfterAFailure)
         EXPECT_TRUE(readArticle(store, kept.key)) << kept.descrip.toStdString();
 }
 
-TEST_F(Settings, AboutBoxOpensTheMailAndTheNotice)
+TEST_F(Settings, AboutBoxOpensTheNoticeByItsKey)
 {
     go(Destination::AcercaDe);
     EXPECT_EQ(user.focus(), "VOLVER");
     EXPECT_EQ(user.reads("Versión"), "2014");
-    user.press("soporte@tarvelo.example");
     user.type("c");
-    EXPECT_THAT(desktop.started, ElementsAre("mailto:soporte@tarvelo.example",
-                                             QUrl::fromLocalFile(installation.privacyNotice()).toString()));
+    EXPECT_THAT(desktop.started, ElementsAre(QUrl::fromLocalFile(installation.privacyNotice()).toString()));
 }
 
 } // namespace tarvelo

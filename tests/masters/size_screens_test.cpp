@@ -26,6 +26,21 @@ TEST_F(SizeScreens, ChildrenPageApartAndCancelDropsHiddenPagesToo)
     EXPECT_EQ(user.reads("NIÑO EUR. : 1"), "20");
 }
 
+TEST_F(SizeScreens, ADoublePressOnTheWarningLeavesTheCursorInTheFirstBox)
+{
+    user.open([this] { editFootwearSizes(context, nullptr, SetupMode::Normal); });
+    const std::function<void()> gestures[] = {[&] { user.doubleTap("ACEPTAR"); },
+                                              [&] { user.doubleClick("ACEPTAR"); }};
+    for (const std::function<void()>& gesture : gestures) {
+        user.press("MODIFICAR");
+        EXPECT_THAT(user.message()->text, HasText("SI MODIFICA LA NUMERACION DEL CALZADO"));
+        gesture();
+        EXPECT_FALSE(user.message());
+        EXPECT_EQ(user.focus(), "CABALLERO EUR. : 1");
+        user.press("CANCELAR");
+    }
+}
+
 TEST_F(SizeScreens, TextileLabelsAreStoredUncheckedButTrimmed)
 {
     user.open([this] { editTextileSizes(context, nullptr, SetupMode::FirstRun); });

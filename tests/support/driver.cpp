@@ -113,7 +113,7 @@ void Driver::press(const QString& name)
 
 void Driver::doubleClick(const QString& name)
 {
-    QWidget* widget = usableControl(name);
+    QWidget* widget = pressable(name);
     click(widget, widget->rect().center(), 2);
 }
 
@@ -124,7 +124,17 @@ void Driver::tap(const QString& name)
 
 void Driver::doubleTap(const QString& name)
 {
-    touch(usableControl(name), 2);
+    touch(pressable(name), 2);
+}
+
+QWidget* Driver::pressable(const QString& name) const
+{
+    if (!message())
+        return usableControl(name);
+    QWidget* button = find(name);
+    if (!button)
+        fail(name + " is not shown");
+    return button;
 }
 
 void Driver::touch(QWidget* widget, int times)
@@ -145,26 +155,21 @@ void Driver::touch(QWidget* widget, int times)
 
 void Driver::click(QWidget* widget, QPoint position, int times)
 {
-    QWindow* target = widget->window()->windowHandle();
-    if (times == 1) {
-        const QPoint place = widget->mapTo(widget->window(), position);
-        run([=] { QTest::mouseClick(target, Qt::LeftButton, {}, place); });
-        return;
-    }
     const QPoint global = widget->mapToGlobal(position);
     for (int each = 0; each < times; ++each) {
+        m_keyTime += quint64((each == 0 ? PersonsTapGap : DoubleTapGap).count());
         run([=, this] {
-            QWindow* under = each == 0 ? target : frontWindow();
+            const QPointer<QWindow> under = each == 0 ? widget->window()->windowHandle() : frontWindow();
             const QPointF place = under->mapFromGlobal(QPointF(global));
-            QTest::lastMouseTimestamp += 1;
+            const int time = int(m_keyTime);
             qt_handleMouseEvent(under, place, global, Qt::LeftButton, Qt::LeftButton,
-                                QEvent::MouseButtonPress, {}, QTest::lastMouseTimestamp);
-            qt_handleMouseEvent(under, place, global, Qt::NoButton, Qt::LeftButton,
-                                QEvent::MouseButtonRelease, {}, QTest::lastMouseTimestamp);
+                                QEvent::MouseButtonPress, {}, time);
+            // The press may have opened a modal screen and closed it again.
+            if (under)
+                qt_handleMouseEvent(under, place, global, Qt::NoButton, Qt::LeftButton,
+                                    QEvent::MouseButtonRelease, {}, time);
         });
     }
-    // As after every click of Qt Test's: no later click makes a double click with these.
-    QTest::lastMouseTimestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 QWindow* Driver::frontWindow() const

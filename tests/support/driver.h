@@ -33,7 +33,8 @@ public:
 
     /// Clicks a button, a check box or a box.
     void press(const QString& name);
-    /// The second click goes to whatever lies at that place by then, as when the first closed a message.
+    /// The second click goes to whatever lies at that place by then, as when the first closed a message;
+    /// so the button may be a message's.
     void doubleClick(const QString& name);
     /// Touches a control with one finger, as on the till's screen.
     void tap(const QString& name);
@@ -105,6 +106,8 @@ private:
     QWidget* usableWindow() const;
     QWidget* usableControl(const QString& name) const;
     QWidget* find(const QString& name) const;
+    /// A control of the screen, or a button of the message on show.
+    QWidget* pressable(const QString& name) const;
     /// The window that input reaches now.
     QWindow* frontWindow() const;
     void touch(QWidget* widget, int times);
@@ -124,8 +127,8 @@ private:
     std::exception_ptr m_escaped;
     /// The time of the program's timers, which only wait() moves.
     Timeout m_now{};
-    /// The keyboard's and the finger's own time, which each key and tap moves by its gap from the one
-    /// before, as their events carry.
+    /// The time of the keyboard, the mouse and the finger, which each key, click and tap moves by its gap
+    /// from the one before, as their events carry.
     quint64 m_keyTime = 0;
     /// The time of the key or tap being sent; 0 between them.
     quint64 m_keyStamp = 0;

@@ -298,6 +298,8 @@ private:
                 break;
             closing.emplace_back(window);
             window = openerOf(window);
+            if (!window)
+                return;
             focus = window->focusWidget() ? window->focusWidget() : window;
         }
         for (const std::function<void()>& step : givingWay)

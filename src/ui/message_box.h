@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QTimer;
+
 namespace tarvelo {
 
 struct Message {
@@ -49,9 +51,11 @@ protected:
 
 private:
     void after(Timeout delay, std::function<void()> action);
+    void light(bool lit);
 
     Message m_message;
     QWidget* m_card = nullptr;
+    QTimer* m_unlight = nullptr;
     bool m_takesEnter = false;
     bool m_closedByItself = false;
 };

@@ -134,13 +134,21 @@ void MessageBox::keepScanOut()
 {
     constexpr Timeout Lit = 800ms;
     QApplication::beep();
-    const auto light = [this](bool lit) {
-        m_card->setProperty("alert", lit);
-        m_card->style()->unpolish(m_card);
-        m_card->style()->polish(m_card);
-    };
     light(true);
-    after(Lit, [light] { light(false); });
+    if (!m_unlight) {
+        m_unlight = new QTimer(this);
+        m_unlight->setSingleShot(true);
+        connect(m_unlight, &QTimer::timeout, this, [this] { light(false); });
+    }
+    // Each scan kept out lights it for as long again.
+    m_unlight->start(Lit);
+}
+
+void MessageBox::light(bool lit)
+{
+    m_card->setProperty("alert", lit);
+    m_card->style()->unpolish(m_card);
+    m_card->style()->polish(m_card);
 }
 
 bool MessageBox::isKeepingScanOut() const

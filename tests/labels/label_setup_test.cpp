@@ -40,16 +40,17 @@ TEST_F(LabelSetup, FirstRunDemandsALayoutOfEachKindAndCloses)
 TEST_F(LabelSetup, ADoublePressOnTheDemandTicksNothingBeneath)
 {
     open(Kind::Textil, SetupMode::FirstRun);
-    const std::function<void()> gestures[] = {[&] { user.doubleTap("ACEPTAR"); },
-                                              [&] { user.doubleClick("ACEPTAR"); }};
-    for (const std::function<void()>& gesture : gestures) {
-        user.press("GUARDAR");
-        EXPECT_EQ(user.message(), information("Escoga una opción en Etiquetas de Textil", 3000ms));
-        gesture();
-        EXPECT_FALSE(user.message());
-        for (const char* layout : {"ELEGIR AL IMPRIMIR.", "HOJA DE 55", "HOJA DE 91", "57X32mm"})
-            EXPECT_FALSE(user.isTicked(layout)) << layout;
-    }
+    pressTwiceEachWay(
+        "ACEPTAR",
+        [&] {
+            user.press("GUARDAR");
+            EXPECT_EQ(user.message(), information("Escoga una opción en Etiquetas de Textil", 3000ms));
+        },
+        [&] {
+            EXPECT_FALSE(user.message());
+            for (const char* layout : {"ELEGIR AL IMPRIMIR.", "HOJA DE 55", "HOJA DE 91", "57X32mm"})
+                EXPECT_FALSE(user.isTicked(layout)) << layout;
+        });
 }
 
 TEST_F(LabelSetup, CountersAreLimitedAsTheyAreTypedAndCancelRestoresThem)

@@ -29,16 +29,17 @@ TEST_F(SizeScreens, ChildrenPageApartAndCancelDropsHiddenPagesToo)
 TEST_F(SizeScreens, ADoublePressOnTheWarningLeavesTheCursorInTheFirstBox)
 {
     user.open([this] { editFootwearSizes(context, nullptr, SetupMode::Normal); });
-    const std::function<void()> gestures[] = {[&] { user.doubleTap("ACEPTAR"); },
-                                              [&] { user.doubleClick("ACEPTAR"); }};
-    for (const std::function<void()>& gesture : gestures) {
-        user.press("MODIFICAR");
-        EXPECT_THAT(user.message()->text, HasText("SI MODIFICA LA NUMERACION DEL CALZADO"));
-        gesture();
-        EXPECT_FALSE(user.message());
-        EXPECT_EQ(user.focus(), "CABALLERO EUR. : 1");
-        user.press("CANCELAR");
-    }
+    pressTwiceEachWay(
+        "ACEPTAR",
+        [&] {
+            user.press("MODIFICAR");
+            EXPECT_THAT(user.message().value().text, HasText("SI MODIFICA LA NUMERACION DEL CALZADO"));
+        },
+        [&] {
+            EXPECT_FALSE(user.message());
+            EXPECT_EQ(user.focus(), "CABALLERO EUR. : 1");
+            user.press("CANCELAR");
+        });
 }
 
 TEST_F(SizeScreens, TextileLabelsAreStoredUncheckedButTrimmed)

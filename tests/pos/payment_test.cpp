@@ -54,16 +54,17 @@ TEST_F(Paying, ADoublePressOnTheRefusalChangesNothingBeneath)
     scanBoots();
     scanBoots();
     user.type("r100");
-    const std::function<void()> gestures[] = {[&] { user.doubleTap("ACEPTAR"); },
-                                              [&] { user.doubleClick("ACEPTAR"); }};
-    for (const std::function<void()>& gesture : gestures) {
-        user.press("ACEPTAR");
-        EXPECT_THAT(user.message()->text, HasText("NO SE HA REALIZADO EL PAGO"));
-        gesture();
-        EXPECT_FALSE(user.message());
-        EXPECT_EQ(user.reads("Importe CONTADO"), "100,00");
-        EXPECT_EQ(user.reads("IMPORTE PENDIENTE :"), "59,90 €");
-    }
+    pressTwiceEachWay(
+        "ACEPTAR",
+        [&] {
+            user.press("ACEPTAR");
+            EXPECT_THAT(user.message().value().text, HasText("NO SE HA REALIZADO EL PAGO"));
+        },
+        [&] {
+            EXPECT_FALSE(user.message());
+            EXPECT_EQ(user.reads("Importe CONTADO"), "100,00");
+            EXPECT_EQ(user.reads("IMPORTE PENDIENTE :"), "59,90 €");
+        });
     user.press("CANCELAR");
     EXPECT_EQ(storedCount(), 0);
 }

@@ -201,12 +201,12 @@ void PressGuard::endRun(bool paused)
     const QString digits = std::exchange(m_runDigits, {});
     // From a scanner that sends no Enter.
     if (paused && scan_keys::isWholeCode(digits))
-        letGo(std::move(run));
+        letGo(run);
     else
         m_dropping = !paused;
 }
 
-void PressGuard::letGo(std::vector<HeldKey> keys)
+void PressGuard::letGo(const std::vector<HeldKey>& keys)
 {
     for (const HeldKey& held : keys) {
         if (!held.window)

@@ -83,7 +83,9 @@ private:
     bool continuesRun(const QKeyEvent* key, bool close) const;
     /// Ends the run of keys held back: lets it go if it is a scan that a pause has ended, else drops it.
     void endRun(bool paused);
-    void letGo(std::vector<HeldKey> keys);
+    /// Sends the keys again, as the keyboard sent them, to the windows that they went to. `keys` are no
+    /// longer held: what they set off may hold new ones.
+    void letGo(const std::vector<HeldKey>& keys);
     bool filterMouse(QObject* watched, QEvent* event);
     bool filterTouch(QObject* watched, QEvent* event);
 

@@ -421,6 +421,7 @@ Section
     !insertmacro StartInShop "$DESKTOP\Tarvelo.lnk"
     SetOutPath "$INSTDIR"
     CreateShortCut "$SMPROGRAMS\Tarvelo\Desinstalar Tarvelo.lnk" "$INSTDIR\desinstalar.exe"
+    CreateShortCut "$SMPROGRAMS\Tarvelo\Guía de la tienda.lnk" "$INSTDIR\guia.html"
 
     WriteRegStr HKLM "Software\Tarvelo" "Tienda" "$Shop"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Tarvelo"
@@ -448,6 +449,7 @@ Section "Uninstall"
     SetShellVarContext all
     Delete "$SMPROGRAMS\Tarvelo\Tarvelo.lnk"
     Delete "$SMPROGRAMS\Tarvelo\Desinstalar Tarvelo.lnk"
+    Delete "$SMPROGRAMS\Tarvelo\Guía de la tienda.lnk"
     RMDir "$SMPROGRAMS\Tarvelo"
     Delete "$DESKTOP\Tarvelo.lnk"
 !include "${UNINSTALL_FILES}"

@@ -33,7 +33,8 @@ public:
     /// It returns whether to go on waiting: when it gives up, the call that waited throws WaitAbandoned.
     using WaitHandler = std::function<bool()>;
 
-    /// Opens existing data. Data that is missing, damaged or of another version is refused untouched.
+    /// Opens existing data. Data that is missing, damaged, of another version or without its own tables,
+    /// such as the other file copied over it, is refused untouched, naming its file.
     /// While another workstation holds the data, or packs it, this waits as every call does.
     explicit Store(const Installation& installation, WaitHandler waitHandler = {});
     ~Store();
@@ -94,7 +95,8 @@ private:
     enum class Access { Existing, Create };
     Store(const Installation& installation, Access access, WaitHandler waitHandler = {});
 
-    void checkData();
+    /// Refuses data of another version, without its own tables or plainly damaged.
+    void checkDatabase(const QString& database);
     void script(const QString& sql);
     /// Returns whether to go on waiting.
     bool pause(int attempt);

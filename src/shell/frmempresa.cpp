@@ -100,7 +100,10 @@ private:
         inform(
             this,
             "GUARDE EL LOGOTIPO DENTRO DE LA CARPETA -LOGO- CON EL NOMBRE DE LOGO PARA SU CORRECTO FUNCIONAMIENTO");
-        if (const QString file = context().desktop.chooseFile(this).trimmed(); !file.isEmpty())
+        // Where the logo is, or else where the message asks for it to be.
+        const QString shown = m_logo->folder();
+        const QString start = shown.isEmpty() ? store().installation().logoFolder() : shown;
+        if (const QString file = context().desktop.choosePicture(this, start).trimmed(); !file.isEmpty())
             m_logo->setPath(file);
     }
 

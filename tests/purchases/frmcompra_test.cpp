@@ -291,6 +291,15 @@ TEST_F(PurchaseScreen, AScanIntoTheEditorCancelsItAndIsReadAsALine)
     EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTA"), HasText("1 | CINTURON")));
     EXPECT_EQ(user.focus(), Commands);
 
+    // Also while the editor tells of a mistake: the message and then the editor give way.
+    editLine(0);
+    user.fill("%Dto", "150");
+    EXPECT_EQ(user.message(), information("El % Descuento del Producto no puede superar el 100%"));
+    user.scan(shortLabel);
+    EXPECT_FALSE(user.isShown("ACEPTAR"));
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTA"), HasText("2 | CINTURON")));
+    EXPECT_EQ(user.focus(), Commands);
+
     // Typed by hand, the same digits and Enter are a description.
     editLine(1);
     user.type(shortLabel);
@@ -298,7 +307,7 @@ TEST_F(PurchaseScreen, AScanIntoTheEditorCancelsItAndIsReadAsALine)
     EXPECT_EQ(user.reads("Descripción"), shortLabel);
     EXPECT_EQ(user.focus(), "Coste");
     user.press("ACEPTAR");
-    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTA"), HasText("1 | " + shortLabel)));
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTA"), HasText("2 | " + shortLabel)));
 }
 
 TEST_F(PurchaseScreen, TheEditorLimitsTheDiscountKeepsManyUnitsAndMakesAReturn)
@@ -324,6 +333,27 @@ TEST_F(PurchaseScreen, TheEditorLimitsTheDiscountKeepsManyUnitsAndMakesAReturn)
     EXPECT_EQ(user.acknowledge(), StockUpdated);
     EXPECT_EQ(stock(boots, "38"), -120);
     EXPECT_EQ(user.reads("Base :"), "-180,00 €");
+}
+
+TEST_F(PurchaseScreen, TheEditorsKeysTypeIntoTheBoxInUseOrElseIntoTheUnits)
+{
+    openOn(order());
+    user.press("MODIFICAR");
+    editLine(0);
+    user.fill("Coste", "");
+    for (const char* key : {"7", ",", "5", "0", "Retroceso"})
+        user.press(key);
+    EXPECT_EQ(user.reads("Total"), "15,00 €");
+    user.fill("U", "");
+    user.key(Qt::Key_Return);
+    user.fill("%Dto", "10");
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.focus(), "ACEPTAR");
+    user.press("4");
+    EXPECT_EQ(user.focus(), "U");
+    EXPECT_EQ(user.reads("Total"), "27,00 €");
+    user.press("ACEPTAR");
+    EXPECT_THAT(user.rows(), ElementsAre("4 | BOTA | 38 | 7,50 € | ABIERTO | 10,00 | 27,00 €"));
 }
 
 TEST_F(PurchaseScreen, LettersUnderTheAddPanelFirstReturnToTheDocument)

@@ -40,6 +40,25 @@ protected:
     Store store;
 };
 
+#ifndef Q_OS_WIN
+/// While it lives, this process acts as another user of the computer, who may read all that is in
+/// `folder` and may write none of `unwritable`. Root, whom no missing write bit stops, becomes nobody for
+/// the while, and then writes nothing that root made either.
+class AnotherUser {
+public:
+    static constexpr unsigned Nobody = 65534;
+
+    AnotherUser(const QString& folder, const QStringList& unwritable);
+    ~AnotherUser();
+    Q_DISABLE_COPY_MOVE(AnotherUser)
+
+    static bool isRoot();
+
+private:
+    std::vector<std::pair<QString, QFile::Permissions>> m_taken;
+};
+#endif
+
 /// What the user does, named for the failures that follow it.
 using Step = std::pair<QString, std::function<void()>>;
 
@@ -74,6 +93,10 @@ protected:
     /// Searches the descriptions of the kind pressed for "BOT", where BOTA and BOTIN are to be found, and
     /// checks that the results show `results` rows beside the eight of the list `lines`.
     void searchBeside(const QString& lines, int results);
+    /// A double tap and a double click on the button of that name, one after the other, each once `before`
+    /// has run; `after` checks what each left.
+    void pressTwiceEachWay(const QString& button, const std::function<void()>& before,
+                           const std::function<void()>& after);
 
     Context context{store, desktop, {}};
     Driver user;

@@ -47,7 +47,7 @@ void PressGuard::messageClosed(bool byItself)
 
 bool PressGuard::isQuiet() const
 {
-    return m_clock() < m_quietUntil;
+    return m_held || m_clock() < m_quietUntil;
 }
 
 bool PressGuard::eventFilter(QObject* watched, QEvent* event)
@@ -65,6 +65,13 @@ bool PressGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel: return watched->isWindowType() && filterTouch(event);
+    case QEvent::Wheel: return m_held && watched->isWindowType() && drop(event);
+    case QEvent::Close:
+        if (!m_held || !watched->isWindowType())
+            return false;
+        // Ignored, so that nothing closes.
+        event->ignore();
+        return true;
     default: return false;
     }
 }

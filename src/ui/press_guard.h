@@ -34,6 +34,9 @@ public:
     void setClock(Clock clock);
     /// A message has closed; `byItself` when its time ran out rather than the user answering it.
     void messageClosed(bool byItself);
+    /// While held, as while the program waits for another workstation, every press is dropped, and so are
+    /// the wheel and the window manager's close.
+    void setHeld(bool held) { m_held = held; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +48,7 @@ private:
     bool filterTouch(QEvent* event);
 
     Clock m_clock;
+    bool m_held = false;
     std::chrono::milliseconds m_quietUntil = std::chrono::milliseconds::min();
     /// What is down now, as the windows saw it go down.
     QSet<int> m_heldKeys;

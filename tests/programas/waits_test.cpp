@@ -6,6 +6,8 @@
 #include "ui/press_guard.h"
 #include "ui/store_wait.h"
 
+#include <QWindow>
+
 namespace tarvelo {
 namespace {
 
@@ -17,6 +19,7 @@ protected:
     {
         store.setWaitHandler([this] { return wait.waiting(); }, [this] { wait.over(); });
     }
+    ~Waits() override { store.setWaitHandler({}); }
 
     void TearDown() override
     {
@@ -48,6 +51,11 @@ protected:
         user.key(Qt::Key_V, Qt::AltModifier);
         user.press("VOLVER");
         user.type("x");
+        // The window manager's close.
+        user.open([window = user.window()->windowHandle()] {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window, &close);
+        });
     }
 
     /// Presses the way out of the wait's message, which must be on show.

@@ -53,8 +53,8 @@ QList<Screen*> openScreens()
 
 Driver::Driver()
 {
+    // Its ticks are taken in eventFilter().
     qApp->installEventFilter(this);
-    connect(&m_idle, &QTimer::timeout, this, &Driver::tick);
     m_idle.start(0);
     if (PressGuard* guard = Application::pressGuard())
         guard->setClock([this] { return m_now; });

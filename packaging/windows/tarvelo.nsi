@@ -190,6 +190,7 @@ Section
     CreateShortCut "$DESKTOP\Tarvelo.lnk" "$INSTDIR\tarvelo.exe"
     SetOutPath "$INSTDIR"
     CreateShortCut "$SMPROGRAMS\Tarvelo\Desinstalar Tarvelo.lnk" "$INSTDIR\desinstalar.exe"
+    CreateShortCut "$SMPROGRAMS\Tarvelo\Guía de la tienda.lnk" "$INSTDIR\guia.html"
 
     WriteRegStr HKLM "Software\Tarvelo" "Tienda" "$Shop"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Tarvelo"
@@ -216,6 +217,7 @@ Section "Uninstall"
     SetShellVarContext all
     Delete "$SMPROGRAMS\Tarvelo\Tarvelo.lnk"
     Delete "$SMPROGRAMS\Tarvelo\Desinstalar Tarvelo.lnk"
+    Delete "$SMPROGRAMS\Tarvelo\Guía de la tienda.lnk"
     RMDir "$SMPROGRAMS\Tarvelo"
     Delete "$DESKTOP\Tarvelo.lnk"
 !include "${UNINSTALL_FILES}"

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtEndian>
 
@@ -153,6 +154,25 @@ void createData(const Installation& installation, const QString& adminPassword, 
         QString("PRAGMA main.user_version = %1; PRAGMA LIBRES.user_version = %1").arg(Store::SchemaVersion));
     transaction.commit();
     removeUnfinished.dismiss();
+}
+
+QStringList madeTables(const QString& database)
+{
+    const bool settings = database == "LIBRES";
+    QStringList tables;
+    static const QRegularExpression created(R"(CREATE TABLE (LIBRES\.)?([^\s(]+))");
+    for (const QRegularExpressionMatch& table :
+         created.globalMatch(QString::fromUtf8(embedded("schema.sql")))) {
+        if (table.hasCaptured(1) == settings)
+            tables << table.captured(2);
+    }
+    if (settings) {
+        for (const Kind kind : {Kind::Calzado, Kind::Textil}) {
+            for (const SizeModel* sizes : SizeModel::allOf(kind))
+                tables << sizes->table();
+        }
+    }
+    return tables;
 }
 
 } // namespace tarvelo

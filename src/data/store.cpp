@@ -1,6 +1,7 @@
 #include "data/store.h"
 
 #include "core/text.h"
+#include "data/new_data.h"
 #include "data/sqlite_errors.h"
 
 #include <QRandomGenerator>
@@ -29,6 +30,17 @@ int collateSpanish(void*, int sizeA, const void* a, int sizeB, const void* b)
                           {static_cast<const char*>(b), size_t(sizeB)});
 }
 
+/// Runs work on one of the two files, naming it in what goes wrong.
+template <class Work>
+void naming(const QString& file, Work work)
+{
+    try {
+        work();
+    } catch (const StoreError& error) {
+        throw StoreError(error.text() + "\nArchivo: " + QDir::toNativeSeparators(file));
+    }
+}
+
 } // namespace
 
 template <class Work>
@@ -48,7 +60,6 @@ auto Store::talking(Work work)
 Store::Store(const Installation& installation, WaitHandler waitHandler, WaitOver waitOver)
     : Store(installation, Access::Existing, std::move(waitHandler), std::move(waitOver))
 {
-    checkData();
     waitFor(m_presence, AdvisoryLock::Shared);
 }
 
@@ -74,7 +85,14 @@ Store::Store(const Installation& installation, Access access, WaitHandler waitHa
         m_database->check(sqlite3_create_collation(handle, "SPANISH", SQLITE_UTF8, nullptr, collateSpanish));
         m_database->createFunction("starts_with", 2, true, nullptr, startsWith);
     });
-    execute("ATTACH ? AS LIBRES", {installation.settingsFile()});
+    // The data is read before the settings are attached, which would read it first and blame them.
+    if (access == Access::Existing)
+        naming(installation.dataFile(), [&] { checkDatabase("main"); });
+    naming(installation.settingsFile(), [&] {
+        execute("ATTACH ? AS LIBRES", {installation.settingsFile()});
+        if (access == Access::Existing)
+            checkDatabase("LIBRES");
+    });
     // The rollback journal stays: a write-ahead log does not work on a shared folder.
     script("PRAGMA main.synchronous = EXTRA; PRAGMA LIBRES.synchronous = EXTRA;"
            "PRAGMA main.cache_size = -32768; PRAGMA temp_store = MEMORY");
@@ -82,21 +100,28 @@ Store::Store(const Installation& installation, Access access, WaitHandler waitHa
 
 Store::~Store() = default;
 
-void Store::checkData()
+void Store::checkDatabase(const QString& database)
 {
-    for (const QString database : {"main", "LIBRES"}) {
-        if (const qint64 version = number("PRAGMA " + database + ".user_version"); version != SchemaVersion) {
-            throw StoreError(
-                QString("Los datos de la tienda son de una versión desconocida (%1); este programa usa la %2")
-                    .arg(version)
-                    .arg(SchemaVersion));
-        }
-        // Reading both ends of every table finds most damage at once; a whole check would delay each start.
-        for (const QString& table :
-             texts("SELECT name FROM " + database + ".sqlite_schema WHERE type = 'table'"))
-            script(QString(R"(SELECT min(rowid) FROM "%1"; SELECT max(rowid) FROM "%1")")
-                       .arg(QString(table).replace('"', R"("")")));
+    if (const qint64 version = number("PRAGMA " + database + ".user_version"); version != SchemaVersion) {
+        throw StoreError(
+            QString("Los datos de la tienda son de una versión desconocida (%1); este programa usa la %2")
+                .arg(version)
+                .arg(SchemaVersion));
     }
+    // A file of the right version without the tables of its own, such as the other one copied over it.
+    const QStringList tables = texts("SELECT name FROM " + database + ".sqlite_schema WHERE type = 'table'");
+    for (const QString& made : madeTables(database)) {
+        if (!tables.contains(made)) {
+            throw StoreError(
+                QString(
+                    "La base de datos está dañada. Restaure una copia de seguridad (no tiene la tabla %1)")
+                    .arg(made));
+        }
+    }
+    // Reading both ends of every table finds most damage at once; a whole check would delay each start.
+    for (const QString& table : tables)
+        script(QString(R"(SELECT min(rowid) FROM "%1"; SELECT max(rowid) FROM "%1")")
+                   .arg(QString(table).replace('"', R"("")")));
 }
 
 int Store::execute(const QString& sql, const Values& values)

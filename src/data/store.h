@@ -35,7 +35,8 @@ public:
     /// Called once a wait is over, whether what waited went on or gave up. It must not use the store.
     using WaitOver = std::function<void()>;
 
-    /// Opens existing data. Data that is missing, damaged or of another version is refused untouched.
+    /// Opens existing data. Data that is missing, damaged, of another version or without its own tables,
+    /// such as the other file copied over it, is refused untouched, naming its file.
     /// While another workstation holds the data, or packs it, this waits as every call does.
     explicit Store(const Installation& installation, WaitHandler waitHandler = {}, WaitOver waitOver = {});
     ~Store();
@@ -101,7 +102,8 @@ private:
     Store(const Installation& installation, Access access, WaitHandler waitHandler = {},
           WaitOver waitOver = {});
 
-    void checkData();
+    /// Refuses data of another version, without its own tables or plainly damaged.
+    void checkDatabase(const QString& database);
     void script(const QString& sql);
     /// Returns whether to go on waiting.
     bool pause(int attempt);

@@ -50,6 +50,9 @@ public:
 
     /// Empty when the user cancels.
     virtual QString chooseFile(QWidget* parent) = 0;
+    /// The same, offering only the pictures that the program can show, in the folder `start`.
+    virtual QString choosePicture(QWidget* parent, const QString& start) = 0;
+    /// Opens at `start`, or in the user's documents when it is empty or missing.
     virtual QString chooseFolder(QWidget* parent, const QString& start) = 0;
 
     virtual QStringList printerNames() const = 0;

@@ -1,11 +1,14 @@
 #include "desktop/system_desktop.h"
 
+#include "core/dates.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QImageReader>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -25,7 +28,8 @@
 namespace tarvelo {
 namespace {
 
-/// Writes the sizes and dates of a chooser in the program's language: Qt writes them in the system's.
+/// Writes the sizes and dates of a chooser in the program's language, the years with four digits as
+/// everywhere else in the program: Qt writes them in the system's, and Spanish short dates with two.
 class ProgramFigures : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -38,8 +42,10 @@ public:
         const QModelIndex file = mapToSource(index);
         if (index.column() == SizeColumn && !files->isDir(file))
             return QLocale().formattedDataSize(files->size(file));
-        if (index.column() == DateColumn)
-            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        if (index.column() == DateColumn) {
+            const QDateTime modified = files->lastModified(file);
+            return formatDate(modified.date()) + u' ' + modified.time().toString("HH:mm");
+        }
         return QIdentityProxyModel::data(index, role);
     }
 
@@ -48,15 +54,39 @@ private:
     static constexpr int DateColumn = 3;
 };
 
+/// Of a column of the chooser, beside its widest text.
+constexpr int ColumnPadding = 24;
+
 QString choose(QFileDialog& dialog)
 {
     dialog.setProxyModel(new ProgramFigures(&dialog));
-    // The last column takes the room that is left, so that its heading is not cut.
-    if (auto* details = dialog.findChild<QTreeView*>("treeView"))
-        details->header()->setStretchLastSection(true);
+    // The figures get the room of their widest value or heading, and the names the rest.
+    if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        const QFontMetrics metrics(details->font());
+        const auto widthOf = [&](int column, const QString& widest) {
+            const QString heading = details->model()->headerData(column, Qt::Horizontal).toString();
+            return qMax(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(heading))
+                   + ColumnPadding;
+        };
+        header->resizeSection(1, widthOf(1, "1.023,9 KiB"));
+        header->resizeSection(2, widthOf(2, "Carpeta de archivos"));
+        header->resizeSection(3, widthOf(3, "00/00/0000 00:00"));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().first().trimmed());
+}
+
+/// "Imágenes (*.bmp *.gif ...)", of the formats that Qt reads here.
+QString pictureFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << "*." + QString::fromLatin1(format);
+    return "Imágenes (" + patterns.join(u' ') + u')';
 }
 
 /// False when none of them could be started.
@@ -253,9 +283,23 @@ QString SystemDesktop::chooseFile(QWidget* parent)
     return choose(dialog);
 }
 
-QString SystemDesktop::chooseFolder(QWidget* parent, const QString& start)
+QString SystemDesktop::choosePicture(QWidget* parent, const QString& start)
 {
     QFileDialog dialog(parent, "Tarvelo", start);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(pictureFilter());
+    return choose(dialog);
+}
+
+/// Otherwise a chooser opens where the program runs, which is the shop's own folder.
+QString SystemDesktop::chooseFolder(QWidget* parent, const QString& start)
+{
+    QString opening = start;
+    if (opening.trimmed().isEmpty() || !QDir(opening).exists())
+        opening = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(opening).exists())
+        opening = QDir::homePath();
+    QFileDialog dialog(parent, "Tarvelo", opening);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return choose(dialog);

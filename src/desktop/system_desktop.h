@@ -18,6 +18,7 @@ public:
     void showKeyboard() override;
 
     QString chooseFile(QWidget* parent) override;
+    QString choosePicture(QWidget* parent, const QString& start) override;
     QString chooseFolder(QWidget* parent, const QString& start) override;
 
     QStringList printerNames() const override;

@@ -15,12 +15,10 @@ struct VatSplit {
     Money iva;
     Money total;
 
-    /// Splits an amount that includes VAT. Under a reduction the base comes from the unrounded total.
-    static constexpr VatSplit of(Money gross, Percent rate, Percent reduction = {})
+    /// Splits an amount that includes VAT.
+    static constexpr VatSplit of(Money total, Percent rate)
     {
-        const Money total = gross.less(reduction);
-        const Money base =
-            gross.scaled(Percent::Whole - reduction.hundredths(), Percent::Whole + rate.hundredths());
+        const Money base = total.netOf(rate);
         return {base, total - base, total};
     }
 

@@ -53,8 +53,10 @@ bool isAtMinimum(Store& store, const Pick& pick, Host host)
 
 int addUnit(Lines& lines, const Pick& pick, QDate date)
 {
+    // A collected line stays as it was charged: a unit more would join it at its old price and payment.
     const auto found = std::ranges::find_if(lines, [&](const Line& line) {
-        return !line.removed && !line.devuelta && pick.matches(line.article, line.descrip, line.numtalla);
+        return !line.removed && !line.devuelta && !line.pago
+               && pick.matches(line.article, line.descrip, line.numtalla);
     });
     if (found != lines.end()) {
         ++found->cant;

@@ -34,8 +34,8 @@ Pick pickOf(Store& store, const Article& article, int slot);
 bool isSoldOut(const Pick& pick, Host host);
 bool isAtMinimum(Store& store, const Pick& pick, Host host);
 
-/// Adds the unit to the first live, outgoing line of a sale or transfer that matches, or else appends a
-/// line of that date. Returns the position of the line.
+/// Adds the unit to the first live, outgoing line of a sale or transfer that matches and has not been
+/// collected, or else appends a line of that date. Returns the position of the line.
 int addUnit(Lines& lines, const Pick& pick, QDate date);
 
 } // namespace tarvelo

@@ -8,11 +8,11 @@ namespace {
 
 class FrmDescTpv : public AmountDialog {
 public:
-    FrmDescTpv(QWidget* parent, const QString& heading, Money price, Percent present)
-        : AmountDialog(parent, "frmdesctpv", heading), m_price(price)
+    FrmDescTpv(QWidget* parent, const QString& heading, const DiscountRule& rule, Percent present)
+        : AmountDialog(parent, "frmdesctpv", heading), m_rule(rule)
     {
         auto* gross = new Readout("Precio :");
-        gross->setText(price.toString());
+        gross->setText(rule.price().toString());
         Button* aceptar = aceptarButton();
         for (MaskedBox* box : std::initializer_list<MaskedBox*>{m_percent, m_amount}) {
             box->setLarge();
@@ -46,25 +46,26 @@ private:
     {
         if (m_percent->value() > 100_pct)
             refuse(m_percent, "El % Descuento no puede superar el 100%");
-        setDiscount(Discount(m_percent->value()));
-        m_amount->setValue(m_discount.amountOf(m_price));
+        setDiscount(m_rule.at(m_percent->value()));
+        m_amount->setValue(m_discount.amount);
     }
 
     void amountTyped()
     {
-        if (m_amount->value() > m_price)
+        if (m_amount->value() > m_rule.price())
             refuse(m_amount, "El Descuento no puede superar el Total");
-        setDiscount(Discount(m_amount->value(), m_price));
-        m_percent->setValue(m_discount.percent());
+        // The box keeps what is typed; the percentage and the net say what will be applied.
+        setDiscount(m_rule.off(m_amount->value()));
+        m_percent->setValue(m_discount.rate);
     }
 
-    void setDiscount(Discount discount)
+    void setDiscount(const Discount& discount)
     {
         m_discount = discount;
-        m_net->setText(discount.netOf(m_price).toString());
+        m_net->setText(discount.net.toString());
     }
 
-    const Money m_price;
+    const DiscountRule& m_rule;
     Discount m_discount;
     PercentBox* m_percent = new PercentBox(3);
     MoneyBox* m_amount = new MoneyBox(4);
@@ -76,12 +77,12 @@ private:
 std::optional<Discount> askLineDiscount(QWidget* parent, Money price, Percent present)
 {
     // A returned line's price is negative; the share taken off it is the same.
-    return FrmDescTpv(parent, "DESCUENTO PRODUCTO", price.abs(), present).ask();
+    return FrmDescTpv(parent, "DESCUENTO PRODUCTO", LineDiscount(price.abs()), present).ask();
 }
 
-std::optional<Discount> askSaleDiscount(QWidget* parent, Money price)
+std::optional<Discount> askSaleDiscount(QWidget* parent, const SaleDiscount& discount)
 {
-    return FrmDescTpv(parent, "DESCUENTO VENTA", price, {}).ask();
+    return FrmDescTpv(parent, "DESCUENTO VENTA", discount, {}).ask();
 }
 
 } // namespace tarvelo

@@ -125,8 +125,8 @@ void FrmVenta::descuento()
 {
     m_till.deselect();
     refresh();
-    if (const std::optional<Discount> discount = askSaleDiscount(this, m_till.discountBase()))
-        m_till.discountSale(*discount);
+    if (const std::optional<Discount> discount = askSaleDiscount(this, m_till.saleDiscount()))
+        m_till.discountSale(discount->rate);
 }
 
 void FrmVenta::nuevaVenta()

@@ -75,7 +75,7 @@ void LinePanel::refresh()
 
 void LinePanel::scrollTo(int index)
 {
-    m_grid->select(index);
+    m_grid->keepInView(index);
     m_grid->select(m_till.selectedIndex());
 }
 

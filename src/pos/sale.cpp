@@ -70,4 +70,24 @@ void Sale::sellVoucher(Money amount, PaymentWay way, const QDateTime& now)
     collect({way});
 }
 
+void Sale::reduce(Percent reduction)
+{
+    for (Line& line : lines) {
+        line.precio = reducedPrice(line.precio, reduction);
+        line.prefin = reducedPrice(line.prefin, reduction);
+    }
+    calculos();
+    if (!cobrado)
+        return;
+    // A collected sale is never stored with money owed.
+    pagado = total();
+    pendiente = {};
+    // A refund, or a voucher that was sold, records nothing handed over.
+    if (entregado.isZero())
+        return;
+    if (fpago == "TARJETA")
+        entregado = pagado;
+    devuelto = std::max(entregado - pagado, Money());
+}
+
 } // namespace tarvelo

@@ -21,6 +21,13 @@ struct Payment {
     Money missing(Money due) const;
 };
 
+/// A unit price lowered by `reduction`, as a rewrite of the ticket listing lowers the price of each line by
+/// itself.
+constexpr Money reducedPrice(Money price, Percent reduction)
+{
+    return price.less(reduction);
+}
+
 /// A ticket: its header and its lines.
 struct Sale {
     /// 0 until the first save.
@@ -56,6 +63,11 @@ struct Sale {
     void collect(const Payment& payment);
     /// Adds a voucher that the customer buys, and collects it.
     void sellVoucher(Money amount, PaymentWay way, const QDateTime& now);
+    /// Lowers the unit prices of every line by `reduction`, each rounded to the cent by itself, and brings
+    /// the totals and the payment in step with them: what was collected is the new total, a card is charged
+    /// that total, cash handed over gives more change, and where nothing was handed over nothing is given
+    /// back.
+    void reduce(Percent reduction);
 
     friend bool operator==(const Sale&, const Sale&) = default;
 };

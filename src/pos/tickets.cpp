@@ -1,6 +1,9 @@
 #include "pos/tickets.h"
 
 #include "data/article_search.h"
+#include "pos/sale.h"
+
+#include <unordered_map>
 
 namespace tarvelo {
 namespace {
@@ -33,13 +36,36 @@ auto readSales(Store& store, const QString& columns, const SaleFilter& filter, R
                       condition.values, read);
 }
 
+/// What each of the filter's sales comes to once its lines are reduced, as a rewrite would store it: the
+/// sum of its lines' reduced prices.
+std::unordered_map<int, Money> reducedTotals(Store& store, const SaleFilter& filter, Percent reduction)
+{
+    const Condition condition = saleCondition(filter);
+    std::unordered_map<int, Money> totals;
+    store.forEach(QString("SELECT COD_VEN, PRECIO, CANT FROM CONCEPTOS WHERE NOT DELETED AND COD_VEN IN"
+                          " (SELECT COD_PRI FROM FACTURA WHERE NOT DELETED AND %1)")
+                      .arg(condition.sql),
+                  condition.values, [&](const Row& row) {
+                      totals[int(row.integer(0))] += reducedPrice(row.money(1), reduction) * row.integer(2);
+                  });
+    return totals;
+}
+
 } // namespace
 
 std::vector<Ticket> readTickets(Store& store, const SaleFilter& filter, Percent reduction)
 {
-    return readSales(store, "BASE - DES, IVA, COD_PRI, FECHA, FPAGO", filter, [reduction](const Row& row) {
-        return Ticket{VatSplit::of(row.money(0), row.percent(1), reduction), SaleNumber(row.integer(2)),
-                      row.date(3), row.text(4)};
+    const std::unordered_map<int, Money> reduced =
+        reduction.isZero() ? std::unordered_map<int, Money>() : reducedTotals(store, filter, reduction);
+    return readSales(store, "BASE - DES, IVA, COD_PRI, FECHA, FPAGO", filter, [&](const Row& row) {
+        const int number = int(row.integer(2));
+        Money total = row.money(0);
+        if (!reduction.isZero()) {
+            // A sale without lines comes to nothing.
+            const auto found = reduced.find(number);
+            total = found == reduced.end() ? Money() : found->second;
+        }
+        return Ticket{VatSplit::of(total, row.percent(1)), SaleNumber(number), row.date(3), row.text(4)};
     });
 }
 

@@ -22,7 +22,8 @@ struct Ticket : VatSplit {
     QString fpago;
 };
 
-/// Whoever shows them under a reduction must also show reductionNotice().
+/// Under a reduction each sale is listed at what a rewrite at it would store, line by line. Whoever shows
+/// them so must also show reductionNotice().
 std::vector<Ticket> readTickets(Store& store, const SaleFilter& filter, Percent reduction = {});
 /// Says that the amounts are not the real ones; empty without a reduction.
 QString reductionNotice(Percent reduction);

@@ -10,12 +10,6 @@ Till::LineOffer offerFor(const Line& line)
     return {.devolver = priced, .eliminar = true, .descuento = priced, .modificar = !line.removed};
 }
 
-void apply(Discount discount, Line& line)
-{
-    line.dto = discount.percent();
-    line.precio = discount.netOf(line.prefin);
-}
-
 } // namespace
 
 bool Till::takesEntries() const
@@ -83,20 +77,9 @@ int Till::addFreeLine(const QDateTime& now)
     return int(m_sale.lines.size()) - 1;
 }
 
-Money Till::discountBase() const
+void Till::discountSale(Percent rate)
 {
-    Lines sold = m_sale.lines;
-    std::erase_if(sold, std::mem_fn(&Line::devuelta));
-    return sumOf(sold, &Line::prefin);
-}
-
-void Till::discountSale(Discount discount)
-{
-    for (Line& each : m_sale.lines) {
-        // What comes back is credited at the price that was paid for it.
-        if (!each.devuelta)
-            apply(discount, each);
-    }
+    SaleDiscount::applyTo(m_sale.lines, rate);
     m_sale.calculos();
 }
 
@@ -124,9 +107,11 @@ void Till::toggleRemoval()
     calculos();
 }
 
-void Till::discountLine(Discount discount)
+void Till::discountLine(const Discount& discount)
 {
-    apply(discount, line());
+    Line& discounted = line();
+    discounted.dto = discount.rate;
+    discounted.precio = discounted.prefin.isNegative() ? -discount.net : discount.net;
     m_sale.calculos();
 }
 

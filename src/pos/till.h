@@ -65,9 +65,9 @@ public:
     int addUnit(const Pick& pick, const QDateTime& now);
     int addFreeLine(const QDateTime& now);
 
-    /// What a discount on the whole sale is taken from: the lines being sold, before their own discounts.
-    Money discountBase() const;
-    void discountSale(Discount discount);
+    /// A discount on the whole sale, over the lines as they are now.
+    SaleDiscount saleDiscount() const { return SaleDiscount(m_sale.lines); }
+    void discountSale(Percent rate);
 
     /// -1 for none.
     int selectedIndex() const { return m_selected; }
@@ -79,7 +79,7 @@ public:
     // These act on the selected line, which stays selected.
     void returnLine();
     void toggleRemoval();
-    void discountLine(Discount discount);
+    void discountLine(const Discount& discount);
     void editLine(const LineEdit& edit);
 
 private:

@@ -1,12 +1,19 @@
 #include "programas/maintenance.h"
 
 #include "data/snapshot.h"
+#include "data/store_error.h"
 
-#include <QSaveFile>
 #include <QScopeGuard>
+#include <QStorageInfo>
 
 #include <filesystem>
 #include <iostream>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
+#include <cerrno>
+#endif
 
 namespace tarvelo {
 namespace {
@@ -19,25 +26,63 @@ constexpr std::array PackedTables{"FACTURA",    "PROVINCIAS",   "PROVEEDOR",    
 
 constexpr auto DayFormat = "dd-MM-yyyy";
 
-void check(bool done, const QString& path)
+/// A copy that could not be made, with why in the words of whoever leaves the shop.
+class BackupFailure : public Failure {
+public:
+    explicit BackupFailure(const QString& why)
+        : Failure("No se ha podido realizar la copia de seguridad.\n" + why)
+    {}
+};
+
+QString quoted(const QString& path)
 {
-    if (!done)
-        throw Failure("No se puede copiar a " + QDir::toNativeSeparators(path));
+    return '"' + QDir::toNativeSeparators(path) + '"';
+}
+
+bool fillsTheDisk(const std::error_code& error)
+{
+#ifdef Q_OS_WIN
+    // Windows's own answers, which not every C++ library maps to the portable conditions.
+    if (error.category() == std::system_category()
+        && (error.value() == ERROR_DISK_FULL || error.value() == ERROR_HANDLE_DISK_FULL))
+        return true;
+#else
+    if (error.value() == EDQUOT)
+        return true;
+#endif
+    return error == std::errc::no_space_on_device;
+}
+
+bool isRefused(const std::error_code& error)
+{
+#ifdef Q_OS_WIN
+    if (error.category() == std::system_category()
+        && (error.value() == ERROR_ACCESS_DENIED || error.value() == ERROR_WRITE_PROTECT))
+        return true;
+#endif
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted
+           || error == std::errc::read_only_file_system;
 }
 
 class DailyCopy {
 public:
     DailyCopy(const Installation& installation, const QString& folder, QDate day)
-        : m_installation(installation), m_backups(folder),
+        : m_installation(installation), m_folder(folder), m_backups(folder),
           m_target(m_backups.filePath(day.toString(DayFormat)))
     {}
 
     void write() const
     {
-        // A missing folder is most likely an unplugged disk, and a copy onto the shop itself would destroy
-        // it.
-        check(m_backups.exists() && QDir(m_target.folder()) != QDir(m_installation.folder()),
-              m_target.folder());
+        // A missing folder is most likely an unplugged disk, or one that only another workstation has.
+        if (!QFileInfo(m_folder).isDir())
+            throw BackupFailure(
+                QString("La carpeta %1 no existe en este puesto: conecte su disco o elija otra "
+                        "en Utilidades > Base de Datos > Backup.")
+                    .arg(quoted(m_folder)));
+        // A copy onto the shop itself would destroy it.
+        if (QDir(m_target.folder()) == QDir(m_installation.folder()))
+            throw BackupFailure(QString("La copia iría a la carpeta de la propia tienda, %1.")
+                                    .arg(quoted(m_target.folder())));
         copyFolder(m_installation.logoFolder(), m_target.folder());
         copyFolder(m_installation.settingsFolder(), m_target.settingsFolder());
         copyFolder(m_installation.dataFolder(), m_target.dataFolder());
@@ -50,18 +95,63 @@ public:
                 QFile::remove(unfinished(copy));
         });
         for (const auto& [source, copy] : databases)
-            writeSnapshot(source, unfinished(copy));
+            snapshot(source, unfinished(copy));
         for (const auto& [source, copy] : databases) {
             // Unlike QFile's, this rename replaces the earlier copy in one step.
             std::error_code error;
-            std::filesystem::rename(QFile(unfinished(copy)).filesystemFileName(),
-                                    QFile(copy).filesystemFileName(), error);
-            check(!error, copy);
+            std::filesystem::rename(path(unfinished(copy)), path(copy), error);
+            check(error, copy);
         }
     }
 
 private:
     static QString unfinished(const QString& file) { return file + ".tmp"; }
+    static std::filesystem::path path(const QString& file) { return QFile(file).filesystemFileName(); }
+
+    /// Says why `error` stopped the copy at `place`, which was to take `bytes`. Some systems tell a full disk
+    /// only by writing less than was asked, as an input or output error.
+    void check(const std::error_code& error, const QString& place, qint64 bytes = 0) const
+    {
+        if (!error)
+            return;
+        if (fillsTheDisk(error) || hasNoRoom(place, bytes))
+            diskIsFull();
+        if (isRefused(error))
+            writingIsRefused();
+        throw BackupFailure(QString("No se puede escribir %1: %2.")
+                                .arg(quoted(place), QString::fromLocal8Bit(error.message()).trimmed()));
+    }
+
+    [[noreturn]] void diskIsFull() const
+    {
+        throw BackupFailure(QString("El disco de la carpeta %1 está lleno.").arg(quoted(m_folder)));
+    }
+
+    [[noreturn]] void writingIsRefused() const
+    {
+        throw BackupFailure(QString("No hay permiso para escribir en la carpeta %1.").arg(quoted(m_folder)));
+    }
+
+    static bool hasNoRoom(const QString& place, qint64 bytes)
+    {
+        const QStorageInfo disk(QFileInfo(place).absolutePath());
+        return disk.isValid() && disk.bytesAvailable() < bytes;
+    }
+
+    void snapshot(const QString& database, const QString& copy) const
+    {
+        try {
+            writeSnapshot(database, copy);
+        } catch (const StoreError& failure) {
+            // SQLite says what went wrong in its own words; the two that the user can mend are told as for
+            // any other file.
+            if (hasNoRoom(copy, QFileInfo(database).size()))
+                diskIsFull();
+            if (!QFileInfo(QFileInfo(copy).absolutePath()).isWritable())
+                writingIsRefused();
+            throw BackupFailure(failure.text());
+        }
+    }
 
     /// The databases and their journals are not copied as files, and neither are other backups.
     bool isSkipped(const QFileInfo& entry) const
@@ -75,25 +165,44 @@ private:
 
     void copyFolder(const QString& source, const QString& target) const
     {
-        check(QDir().mkpath(target), target);
+        std::error_code error;
+        std::filesystem::create_directories(path(target), error);
+        check(error, target);
         for (const QFileInfo& entry :
              QDir(source).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QString copy = QDir(target).filePath(entry.fileName());
             if (isSkipped(entry))
                 continue;
-            if (entry.isDir()) {
+            if (entry.isDir())
                 copyFolder(entry.filePath(), copy);
-                continue;
-            }
-            QFile from(entry.filePath());
-            QSaveFile to(copy);
-            check(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly)
-                      && to.write(from.readAll()) == from.size() && to.commit(),
-                  copy);
+            else
+                copyFile(entry.filePath(), copy);
         }
     }
 
+    /// Replaces an earlier copy only once the new one is whole.
+    void copyFile(const QString& source, const QString& copy) const
+    {
+        const std::filesystem::path partial = path(unfinished(copy));
+        const auto removePartial = qScopeGuard([&] {
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);
+        });
+        // One left by a workstation that was stopped while it copied goes first: on Windows GCC 12's library
+        // overwrites no file, and answers that it exists.
+        std::error_code error;
+        std::filesystem::remove(partial, error);
+        if (!error)
+            std::filesystem::copy_file(path(source), partial, error);
+        if (!error)
+            std::filesystem::rename(partial, path(copy), error);
+        // While the partial copy still takes its room.
+        check(error, copy, QFileInfo(source).size());
+    }
+
     const Installation& m_installation;
+    /// As the settings name it, which is how the user knows it.
+    const QString m_folder;
     const QDir m_backups;
     /// The dated folder has the shape of an installation.
     const Installation m_target;

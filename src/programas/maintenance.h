@@ -9,7 +9,8 @@ namespace tarvelo {
 void regenerar(Store& store);
 
 /// Copies the logo, the settings and the database into a folder named after the day, inside `folder`.
-/// Throws a Failure, and then leaves the databases of an earlier copy as they were.
+/// Throws a Failure that names the folder and why (missing, not writable, full, or the system's word), and
+/// then leaves the databases of an earlier copy as they were.
 void backup(const Installation& installation, const QString& folder, QDate day);
 
 } // namespace tarvelo

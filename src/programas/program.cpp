@@ -12,7 +12,7 @@
 namespace tarvelo {
 namespace {
 
-/// The plain window behind the first login.
+/// The plain window behind every login.
 std::unique_ptr<QWidget> showBackdrop()
 {
     auto backdrop = std::make_unique<QWidget>();
@@ -60,8 +60,8 @@ void closeTheShop(Context& context, const QString& mainWorkstation)
         const QString folder =
             settings.backupFolder.isEmpty() ? context.desktop.defaultBackupFolder() : settings.backupFolder;
         backup(context.store.installation(), folder, context.desktop.today());
-    } catch (const Failure&) {
-        inform(nullptr, "No se ha podido realizar la copia de seguridad");
+    } catch (const Failure& failure) {
+        report(nullptr, failure);
     }
 }
 
@@ -79,6 +79,8 @@ void serveLogins(Context& context)
             closeTheShop(context, window.mainWorkstation());
             return;
         }
+        // The next login stands on the same ground as the first, and so does the packing before it.
+        backdrop = showBackdrop();
         pack(context.store);
     }
 }

@@ -105,13 +105,14 @@ Destinations wireScreens(Context& context)
     to.add(Limpiar, [&](QWidget* parent) { cleanUpStock(context, parent); });
 
     // Desk tools
-    to.add(Ayuda, [&](QWidget* parent) { showHelp(context, parent); });
-    to.add(AcercaDe, [&](QWidget* parent) { showAbout(context, parent); });
+    to.add(Ayuda, [&](QWidget* parent) { showHelp(context, parent, Contacts::ofThisBuild()); });
+    to.add(AcercaDe, [&](QWidget* parent) { showAbout(context, parent, Contacts::ofThisBuild()); });
     to.add(Calculadora, [&](QWidget* parent) {
         if (!context.desktop.startCalculator())
             inform(parent, "No se encuentra la calculadora");
     });
-    to.add(Navegador, [&](QWidget*) { context.desktop.open(QUrl(contacts::SearchPage)); });
+    to.add(Navegador,
+           [&](QWidget*) { context.desktop.open(pageOrGuide(Contacts::ofThisBuild().searchPage)); });
     to.add(Calendario, [&](QWidget* parent) { calendarios(context, parent); });
 
     return to;

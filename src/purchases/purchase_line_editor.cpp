@@ -3,8 +3,15 @@
 #include "ui/command_box.h"
 #include "ui/layout.h"
 #include "ui/messages.h"
+#include "ui/number_pad.h"
 
 namespace tarvelo {
+namespace {
+
+constexpr int SizeWidth = 72;
+constexpr int Spacing = 12;
+
+} // namespace
 
 PurchaseLineEditor::PurchaseLineEditor()
 {
@@ -12,11 +19,17 @@ PurchaseLineEditor::PurchaseLineEditor()
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
     }
-    // It stands in the screen's side column, so the lines keep their room while one is edited.
-    setLayout(vbox(
-        {card(vbox({field("Descripción", m_descrip), evenRow({field("T/N", m_size), field("Coste", m_cost)}),
-                    evenRow({field("U", m_units), field("%Dto", m_discount)}), field("Total", m_total),
-                    spacer(), evenRow({m_aceptar, m_cancelar})}))}));
+    // It stands in the screen's side column, so the lines keep their room while one is edited. The figures
+    // stand beside the keys of the till's line editor, which type into the units unless a box has the focus;
+    // the total takes the whole width, as the largest of them.
+    m_size->setFixedWidth(SizeWidth);
+    QWidget* figures =
+        group(vbox({field("Coste", m_cost), field("U", m_units), field("%Dto", m_discount), spacer()}));
+    setLayout(vbox({card(
+        vbox({hbox({grow(field("Descripción", m_descrip)), field("T/N", m_size)}),
+              grow(hbox({grow(figures, 5), grow(numberPad(m_units, PadKeys::Narrow), 6)}, theme::Margin)),
+              field("Total", m_total), evenRow({m_aceptar, m_cancelar})},
+             Spacing))}));
     // Enter goes from box to box in this order, as the boxes read.
     setTabOrder(m_descrip, m_cost);
     setTabOrder(m_cost, m_units);

@@ -6,6 +6,21 @@
 namespace tarvelo {
 namespace {
 
+/// Whether `path` is `folder` or lies inside it, whether or not it exists.
+bool isWithin(const QString& path, const QString& folder)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    const QDir outer(folder);
+    for (QString inner = QDir::cleanPath(QDir(QDir::fromNativeSeparators(path.trimmed())).absolutePath());;
+         inner = QFileInfo(inner).path()) {
+        if (QDir(inner) == outer)
+            return true;
+        if (QFileInfo(inner).path() == inner)
+            return false;
+    }
+}
+
 /// Has no edit mode: each change is stored at once.
 class FrmBackup : public Screen {
 public:
@@ -54,10 +69,21 @@ private:
         load();
     }
 
+    /// A copy inside the shop's folder would be lost with what it copies: the chooser opens elsewhere,
+    /// and such a folder is refused.
     void chooseFolder()
     {
-        const QString folder = m_context.desktop.chooseFolder(this, m_folder->value());
-        if (!folder.isEmpty())
+        const QString shop = m_context.store.installation().folder();
+        const QString stored = m_folder->value();
+        const QString folder =
+            m_context.desktop.chooseFolder(this, isWithin(stored, shop) ? QString() : stored);
+        if (folder.isEmpty())
+            return;
+        if (isWithin(folder, shop))
+            inform(this,
+                   "Escoja un directorio fuera de la carpeta de la tienda: una copia de seguridad dentro de "
+                   "ella se perdería con lo que copia");
+        else
             change([&] { saveBackupFolder(m_context.store, folder); });
     }
 

@@ -91,8 +91,11 @@ QWidget* FrmPrincipal::makeHeader()
         tools->addWidget(each);
         m_ungated.push_back(each);
     }
-    Button* maker =
-        button({{}, {}, contacts::Site}, [this] { m_context.desktop.open(QUrl(contacts::Site)); });
+    // The mark leads to the maker's site, or to the shop's guide where the build names none.
+    const QUrl site = Contacts::ofThisBuild().site;
+    Button* maker = button({{}, {}, site.isEmpty() ? "GUIA DE LA TIENDA" : site.toString()},
+                           [this, site] { m_context.desktop.open(pageOrGuide(site)); });
+    maker->setAccessibleName(contacts::Maker);
     maker->setIcon(theme::productMark(40, devicePixelRatio()));
     maker->setCursor(Qt::PointingHandCursor);
     tools->addWidget(maker);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/contacts.h"
 #include "ui/settings_screen.h"
 
 // The shell's own screens. Each returns when its screen has closed.
@@ -16,7 +17,7 @@ void editBackup(Context& context, QWidget* parent);
 /// The removal of the articles that have no stock.
 void cleanUpStock(Context& context, QWidget* parent);
 
-void showAbout(Context& context, QWidget* parent);
-void showHelp(Context& context, QWidget* parent);
+void showAbout(Context& context, QWidget* parent, const Contacts& contacts);
+void showHelp(Context& context, QWidget* parent, const Contacts& contacts);
 
 } // namespace tarvelo

@@ -149,6 +149,13 @@ Grid::Grid(const QString& accessibleName) : m_model(new Model(this))
     horizontalHeader()->setHighlightSections(false);
     connect(this, &QTableView::clicked, this,
             [this](const QModelIndex& index) { Q_EMIT chosen(index.row()); });
+    // A row that the user clicks or reaches with the arrows is current; one scrolled away from is not.
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& index) {
+                if (index.isValid())
+                    m_current = index.row();
+            });
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { m_current = -1; });
 }
 
 int Grid::selectedIndex() const
@@ -161,8 +168,21 @@ void Grid::select(int index)
 {
     const QModelIndex cell = m_model->index(index, 0);
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    showCurrent();
+}
+
+void Grid::keepInView(int index)
+{
+    m_current = index;
+    showCurrent();
+}
+
+void Grid::showCurrent()
+{
+    if (m_current < 0)
+        return;
     executeDelayedItemsLayout();
-    scrollTo(cell);
+    scrollTo(m_model->index(m_current, 0));
 }
 
 void Grid::keepRowsShown(int rows)
@@ -205,14 +225,12 @@ void Grid::fitRows()
     const int height = qBound(LowestRow, viewport()->height() / m_keptRows, int(theme::TouchSize));
     if (height == verticalHeader()->defaultSectionSize())
         return;
-    // What was in view stays in view: the selected row, or the last one.
+    // With no current row, a list scrolled to its end stays there.
     QScrollBar* bar = verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
     verticalHeader()->setDefaultSectionSize(height);
     updateGeometries();
-    if (const int selected = selectedIndex(); selected >= 0)
-        scrollTo(m_model->index(selected, 0));
-    else if (atEnd)
+    if (m_current < 0 && atEnd)
         bar->setValue(bar->maximum());
 }
 
@@ -255,6 +273,9 @@ void Grid::showRows(int count)
 {
     m_model->reset(m_model->headings(), count);
     shareWidth();
+    if (m_current >= count)
+        m_current = -1;
+    showCurrent();
 }
 
 void Grid::keyPressEvent(QKeyEvent* event)
@@ -283,6 +304,7 @@ void Grid::resizeEvent(QResizeEvent* event)
     QTableView::resizeEvent(event);
     shareWidth();
     fitRows();
+    showCurrent();
 }
 
 void Grid::shareWidth()

@@ -27,8 +27,14 @@ public:
 
     /// -1 for none.
     int selectedIndex() const;
-    /// Selects a row and scrolls it into view; -1 selects none. This is not a choice.
+    /// Selects a row, which becomes the current one; -1 selects none and leaves the current row as it is.
+    /// This is not a choice.
     void select(int index);
+    /// Makes a row the current one without selecting it, as a line just added is; -1 for none. The current
+    /// row is the one that the user last chose or moved to, or this one: it is scrolled into view now, and
+    /// kept in view while the list's room or its rows' height change and when its rows are shown afresh,
+    /// until the user scrolls the list.
+    void keepInView(int index);
     /// Says why the list is empty while it is.
     void setPlaceholder(const QString& text);
     /// Makes this the list of what the box finds: from the box, Down goes into the list, and Enter chooses
@@ -72,6 +78,7 @@ private:
 
     void shareWidth();
     void fitRows();
+    void showCurrent();
     int heightOfRows(int rows, int rowHeight) const;
 
     Model* m_model;
@@ -79,6 +86,8 @@ private:
     int m_keptRows = 0;
     /// Of setLeastRows().
     int m_leastRows = 0;
+    /// The row kept in view, -1 for none.
+    int m_current = -1;
     QString m_placeholder;
     QLineEdit* m_searchBox = nullptr;
 };

@@ -10,7 +10,8 @@
 namespace tarvelo {
 namespace {
 
-constexpr QSize KeySize(72, 56);
+constexpr QSize RoomyKey(72, 56);
+constexpr QSize NarrowKey(theme::TouchSize, theme::TouchSize);
 
 void type(QLineEdit* fallback, int key, const QString& text)
 {
@@ -23,11 +24,11 @@ void type(QLineEdit* fallback, int key, const QString& text)
     QCoreApplication::sendEvent(box, &press);
 }
 
-Button* padKey(QLineEdit* fallback, const Face& face, int key)
+Button* padKey(QLineEdit* fallback, PadKeys keys, const Face& face, int key)
 {
     auto* button = new Button(face, Button::Key);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setMinimumSize(KeySize);
+    button->setMinimumSize(keys == PadKeys::Roomy ? RoomyKey : NarrowKey);
     if (fallback)
         QObject::connect(button, &Button::clicked, fallback, [=] { type(fallback, key, face.caption); });
     return button;
@@ -35,12 +36,12 @@ Button* padKey(QLineEdit* fallback, const Face& face, int key)
 
 } // namespace
 
-QWidget* numberPad(QLineEdit* fallback)
+QWidget* numberPad(QLineEdit* fallback, PadKeys width)
 {
     std::vector<QWidget*> keys;
     for (const QChar character : QStringView(u"7894561230,"))
-        keys.push_back(padKey(fallback, {character}, character.unicode()));
-    keys.push_back(padKey(fallback, {"", "backspace", "Retroceso"}, Qt::Key_Backspace));
+        keys.push_back(padKey(fallback, width, {character}, character.unicode()));
+    keys.push_back(padKey(fallback, width, {"", "backspace", "Retroceso"}, Qt::Key_Backspace));
     QWidget* pad = group(evenGrid(keys, 3));
     pad->setEnabled(fallback != nullptr);
     return pad;

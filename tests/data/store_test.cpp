@@ -8,22 +8,6 @@
 #include <QScopeGuard>
 
 namespace tarvelo {
-namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void overwrite(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-} // namespace
 
 TEST_F(StoreTest, NewShopIsUsable)
 {
@@ -99,6 +83,8 @@ TEST_F(StoreTest, BadDataIsRefusedAndLeftAlone)
             ADD_FAILURE() << "opened, though " << reason.toStdString();
         } catch (const StoreError& error) {
             EXPECT_THAT(error.text(), HasText(reason));
+            EXPECT_THAT(error.text(),
+                        HasText("Archivo: " + QDir::toNativeSeparators(installation.dataFile())));
         }
         EXPECT_TRUE(contentOf(installation.dataFile()) == content);
     }
@@ -157,6 +143,88 @@ TEST_F(StoreTest, LocksExcludeEachOtherButNoWriter)
     EXPECT_FALSE(other->whileAlone([] { FAIL(); }));
     other.reset();
     EXPECT_TRUE(store.whileAlone([] {}));
+}
+
+TEST_F(StoreTest, LockThatMayNotBeWrittenIsRefusedAndNeverHeld)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
+    const QString locks = installation.locksFolder();
+    const QString refusal = "No hay permiso para escribir en la carpeta de los bloqueos ("
+                            + QDir::toNativeSeparators(locks) + "). Pida a quien administra";
+    // A lock file that another user made, and one yet to be made in a folder of theirs.
+    const std::array<QString, 2> cases[] = {{"puestos", locks + "/puestos.lock"}, {"TPV", locks}};
+    for (const auto& [name, unwritable] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const AnotherUser another(folder.path(), {unwritable});
+        AdvisoryLock first(installation, name);
+        AdvisoryLock second(installation, name);
+        for (AdvisoryLock* lock : {&first, &second}) {
+            for (const AdvisoryLock::Mode mode : {AdvisoryLock::Exclusive, AdvisoryLock::Shared}) {
+                try {
+                    EXPECT_FALSE(lock->tryLock(mode)) << "held with " << mode;
+                    ADD_FAILURE() << "not refused with " << mode;
+                } catch (const StoreError& error) {
+                    EXPECT_THAT(error.text(), HasText(refusal));
+                }
+            }
+        }
+        // Nor does it start, and so it never packs beside the workstations that are connected.
+        if (name == "puestos") {
+            EXPECT_THROW(Store{installation}, StoreError);
+        }
+    }
+    // The refusals left nothing behind.
+    AdvisoryLock taken(installation, "TPV");
+    EXPECT_TRUE(taken.tryLock(AdvisoryLock::Exclusive));
+    EXPECT_TRUE(store.whileAlone([] {}));
+#endif
+}
+
+TEST_F(StoreTest, NewLocksTakeTheOwnerAndPermissionsOfTheData)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows gives a new file the permissions of its folder by itself";
+#else
+    const Installation shop(folder.filePath("otra"));
+    install(shop, "ADMIN", desktop.today());
+    // Written by the shop's group alone, and when the test may, owned by another user.
+    constexpr QFile::Permissions Data =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup;
+    ASSERT_TRUE(QFile::setPermissions(shop.dataFile(), Data));
+    if (AnotherUser::isRoot())
+        outputOf("chown", {QString("%1:%1").arg(AnotherUser::Nobody), shop.dataFile()});
+    Store(shop).number("SELECT 1");
+    AdvisoryLock later(shop, "EMPRESA");
+    ASSERT_TRUE(later.tryLock(AdvisoryLock::Exclusive));
+    later.unlock();
+
+    const QFileInfo data(shop.dataFile());
+    constexpr QFile::Permissions Kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                        | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const std::pair<QString, QFile::Permissions> made[] = {
+        {shop.locksFolder(), Data | QFile::ExeOwner | QFile::ExeGroup},
+        {shop.locksFolder() + "/puestos.lock", Data},
+        {shop.locksFolder() + "/EMPRESA.lock", Data},
+    };
+    for (const auto& [path, permissions] : made) {
+        const QFileInfo file(path);
+        EXPECT_EQ(file.permissions() & Kept, permissions) << path.toStdString();
+        EXPECT_EQ(file.ownerId(), data.ownerId()) << path.toStdString();
+        EXPECT_EQ(file.groupId(), data.groupId()) << path.toStdString();
+    }
+    EXPECT_THAT(QDir(shop.locksFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                ElementsAre("EMPRESA.lock", "puestos.lock"));
+
+    // Whoever may write the data may take the locks.
+    const AnotherUser another(folder.path(), {});
+    AdvisoryLock theirs(shop, "EMPRESA");
+    EXPECT_TRUE(theirs.tryLock(AdvisoryLock::Exclusive));
+    Store other(shop);
+    EXPECT_EQ(other.number("SELECT count(*) FROM DEPENDIENTES"), 1);
+#endif
 }
 
 TEST_F(StoreTest, LoginVerifiesEveryNamesake)

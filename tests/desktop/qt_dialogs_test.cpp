@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +21,7 @@ namespace {
 
 using testing::Contains;
 using testing::Each;
+using testing::ElementsAre;
 using testing::Ge;
 using testing::IsSupersetOf;
 
@@ -31,16 +33,36 @@ struct Seen {
     std::vector<int> controlHeights;
     /// The date that the chooser shows for `dated`.
     QString date;
+    QString folder;
+    QStringList nameFilters;
+    /// The names that can be chosen in the folder that it opened, once `awaited` is among them.
+    QStringList names;
 };
 
 /// What the chooser that `choose` opens shows, and what it answers once it is closed.
-Seen chooserAsOpened(const std::function<void()>& choose, const QString& dated = {})
+Seen chooserAsOpened(const std::function<void()>& choose, const QString& dated = {},
+                     const QString& awaited = {})
 {
     Seen seen;
-    QTimer::singleShot(0, [&seen, dated] {
+    QTimer::singleShot(0, [&seen, dated, awaited] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        seen.folder = dialog->directory().absolutePath();
+        seen.nameFilters = dialog->nameFilters();
+        if (const auto* files = dialog->findChild<QFileSystemModel*>(); files && !awaited.isEmpty()) {
+            const QModelIndex folder = files->index(seen.folder);
+            for (int wait = 0; wait < 500 && !seen.names.contains(awaited); ++wait) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                seen.names.clear();
+                for (int row = 0; row < files->rowCount(folder); ++row) {
+                    const QModelIndex file = files->index(row, 0, folder);
+                    if (file.flags() & Qt::ItemIsEnabled)
+                        seen.names << file.data().toString();
+                }
+            }
+            seen.names.sort();
+        }
         if (const auto* files = dialog->findChild<QFileSystemModel*>(); files && !dated.isEmpty()) {
             // The chooser reads its folder on a thread of its own.
             for (int wait = 0; wait < 500 && !files->lastModified(files->index(dated)).isValid(); ++wait)
@@ -106,15 +128,52 @@ TEST(QtDialogs, SpeakSpanishUnderAnEnglishSystemAndAreLargeEnoughToTouch)
     // elsewhere than these variables.
     EXPECT_NE(folder.date, QLocale::system().toString(QFileInfo(dated).lastModified(), QLocale::ShortFormat));
 #endif
-    EXPECT_EQ(folder.date, QLocale().toString(QFileInfo(dated).lastModified(), QLocale::ShortFormat));
+    // With the year in four digits, as every date of the program.
+    const QDateTime modified = QFileInfo(dated).lastModified();
+    EXPECT_EQ(folder.date, modified.toString("dd/MM/yyyy HH:mm"));
 
     const Seen file = chooserAsOpened([&] { EXPECT_EQ(desktop.chooseFile(nullptr), ""); });
     EXPECT_THAT(file.buttons, IsSupersetOf({"&Abrir", "Cancelar"}));
-    for (const Seen& chooser : {folder, file}) {
+    const Seen picture =
+        chooserAsOpened([&] { EXPECT_EQ(desktop.choosePicture(nullptr, start.path()), ""); });
+    EXPECT_THAT(picture.buttons, IsSupersetOf({"&Abrir", "Cancelar"}));
+    for (const Seen& chooser : {folder, file, picture}) {
         EXPECT_THAT(chooser.controlHeights, Each(Ge(44)));
         EXPECT_GE(chooser.size.width(), 760);
         EXPECT_GE(chooser.size.height(), 520);
     }
+}
+
+/// Else a chooser would open where the program runs, in the shop's own folder: a backup must not be
+/// proposed inside what it copies.
+TEST(QtDialogs, AFolderChooserWithNoStartOpensInTheUsersDocuments)
+{
+    SystemDesktop desktop;
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documents).exists())
+        documents = QDir::homePath();
+    for (const QString& start : {QString(), QString("/no/hay/tal")}) {
+        const Seen chooser = chooserAsOpened([&] { EXPECT_EQ(desktop.chooseFolder(nullptr, start), ""); });
+        EXPECT_EQ(QDir(chooser.folder), QDir(documents)) << start.toStdString();
+    }
+}
+
+TEST(QtDialogs, ThePictureChooserOffersThePicturesThatCanBeShown)
+{
+    const QTemporaryDir folder;
+    for (const char* name : {"LOGOTIPO.BMP", "logo.png", "foto.jpg", "notas.txt", "lopd.pdf"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    SystemDesktop desktop;
+    const Seen chooser = chooserAsOpened(
+        [&] { EXPECT_EQ(desktop.choosePicture(nullptr, folder.path()), ""); }, {}, "logo.png");
+
+    ASSERT_THAT(chooser.nameFilters, testing::SizeIs(1));
+    EXPECT_THAT(chooser.nameFilters.first().toStdString(),
+                testing::AllOf(testing::StartsWith("Imágenes (*."), testing::HasSubstr("*.bmp"),
+                               testing::HasSubstr("*.jpg"), testing::HasSubstr("*.png")));
+    EXPECT_THAT(chooser.names, ElementsAre("LOGOTIPO.BMP", "foto.jpg", "logo.png"));
 }
 
 } // namespace tarvelo

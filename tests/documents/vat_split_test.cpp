@@ -6,20 +6,17 @@ namespace tarvelo {
 TEST(VatSplit, BaseAndVatAddUpToTheTotal)
 {
     const struct {
-        Money gross;
+        Money total;
         Percent rate;
-        Percent reduction;
         VatSplit expected;
     } cases[] = {
-        {121_eur, 21_pct, {}, {100_eur, 21_eur, 121_eur}},
-        {50_eur, 10_pct, {}, {45.45_eur, 4.55_eur, 50_eur}},
-        {-60.50_eur, 21_pct, {}, {-50_eur, -10.50_eur, -60.50_eur}},
-        {121_eur, 21_pct, 25_pct, {75_eur, 15.75_eur, 90.75_eur}},
-        // From the rounded total the base would be a cent off.
-        {10.13_eur, 21_pct, 10_pct, {7.53_eur, 1.59_eur, 9.12_eur}},
+        {121_eur, 21_pct, {100_eur, 21_eur, 121_eur}},
+        {50_eur, 10_pct, {45.45_eur, 4.55_eur, 50_eur}},
+        {-60.50_eur, 21_pct, {-50_eur, -10.50_eur, -60.50_eur}},
+        {9.12_eur, 21_pct, {7.54_eur, 1.58_eur, 9.12_eur}},
     };
-    for (const auto& [gross, rate, reduction, expected] : cases)
-        EXPECT_EQ(VatSplit::of(gross, rate, reduction), expected) << gross.cents();
+    for (const auto& [total, rate, expected] : cases)
+        EXPECT_EQ(VatSplit::of(total, rate), expected) << total.cents();
 }
 
 TEST(VatSplit, DaysAreTotalledInTheOrderOfTheirFirstAppearance)

@@ -40,7 +40,7 @@ TEST(Pick, EachHostHasItsOwnIdeaOfSoldOut)
     EXPECT_THAT(soldOut(Host::Purchase), ElementsAre(false, false, false, false));
 }
 
-TEST(Pick, AUnitJoinsOnlyTheFirstLiveOutgoingLineOfTheSameGoods)
+TEST(Pick, AUnitJoinsOnlyTheFirstLiveOutgoingUncollectedLineOfTheSameGoods)
 {
     const QDate date(2026, 3, 5);
     Pick pick{.article = {Kind::Calzado, ArticleCode(7)}, .descrip = "BOTIN", .size = "38", .precio = 50_eur};
@@ -50,19 +50,21 @@ TEST(Pick, AUnitJoinsOnlyTheFirstLiveOutgoingLineOfTheSameGoods)
     EXPECT_EQ(std::tuple(line.cant, line.numtalla, line.prefin, line.fecha),
               std::tuple(1, "38", 50_eur, date));
 
-    lines.assign(5, line);
+    lines.assign(6, line);
     lines[0].removed = true;
     lines[1].devolver();
     lines[2].descrip = "BOTIN ROZADO";
     lines[3].numtalla = "39";
     lines[4].article->kind = Kind::Textil;
-    EXPECT_EQ(addUnit(lines, pick, date), 5);
+    lines[5].pago = true;
+    lines[5].tipPago = "TARJETA";
+    EXPECT_EQ(addUnit(lines, pick, date), 6);
 
     lines.push_back(line);
     Lines expected = lines;
-    expected[5].cant = 2;
+    expected[6].cant = 2;
     pick.precio = 60_eur;
-    EXPECT_EQ(addUnit(lines, pick, date), 5);
+    EXPECT_EQ(addUnit(lines, pick, date), 6);
     EXPECT_EQ(lines, expected);
 }
 

@@ -111,17 +111,58 @@ TEST_F(SaleLines, DiscountIsTypedEitherWayWithinItsLimits)
     EXPECT_EQ(user.reads("Precio final :"), "15,00 €");
 }
 
-TEST_F(SaleLines, SaleDiscountInEurosIgnoresRemovedLinesAndIsNotRoundedToAPercentage)
+TEST_F(SaleLines, SaleDiscountInEurosIgnoresRemovedLinesAndComesToTheNearestPercentage)
 {
     const Article coat = addArticle(Kind::Complementos, Gender::Senora, "ESTOLA", 900_eur);
     scanBelt();
     user.scan(barcode(coat));
     user.clickRow(0);
     user.type("as");
+    EXPECT_EQ(user.reads("Precio :"), "900,00 €");
     user.fill("Descuento € :", "100");
+    EXPECT_EQ(user.reads("Descuento % :"), "11,11");
+    EXPECT_EQ(user.reads("Precio final :"), "800,01 €");
     user.press("ACEPTAR");
-    EXPECT_EQ(user.reads("TOTAL :"), "800,00 €");
+    EXPECT_EQ(user.reads("TOTAL :"), "800,01 €");
     EXPECT_EQ(lineButtons(), "");
+}
+
+TEST_F(SaleLines, SaleDiscountShowsTheTotalThatTheSaleKeeps)
+{
+    // Each line's unit price is discounted and rounded by itself, so the net is seldom the price less its
+    // share, and an amount can come to a cent or two more or less than was typed.
+    const struct {
+        /// The price and the units of each line.
+        std::vector<std::pair<Money, int>> lines;
+        QString box;
+        QString typed;
+        QString rate;
+        QString net;
+    } cases[] = {
+        {{{180.85_eur, 1}, {130.90_eur, 1}, {117.40_eur, 1}}, "Descuento € :", "29,15", "6,79", "400,01 €"},
+        {{{19.95_eur, 1}, {19.95_eur, 1}, {19.95_eur, 1}}, "Descuento % :", "15", "15", "50,88 €"},
+        // Many rates come to 18,00 €: the one typed is shown.
+        {{{20_eur, 1}}, "Descuento € :", "2", "10,00", "18,00 €"},
+        // Between 22,58 € and 22,60 € the customer is given the cent less off.
+        {{{10.05_eur, 2}, {5_eur, 1}}, "Descuento € :", "2,51", "10,00", "22,60 €"},
+        {{{49.99_eur, 1}}, "Descuento € :", "49,99", "100,00", "0,00 €"},
+    };
+    int number = 0;
+    for (const auto& [lines, box, typed, rate, net] : cases) {
+        for (const auto& [price, units] : lines) {
+            const Article article = addArticle(Kind::Complementos, Gender::Unisex, "PIEZA", price);
+            for (int unit = 0; unit < units; ++unit)
+                user.scan(barcode(article));
+        }
+        user.type("s");
+        user.fill(box, typed);
+        EXPECT_EQ(user.reads("Descuento % :"), rate) << typed.toStdString();
+        EXPECT_EQ(user.reads("Precio final :"), net) << typed.toStdString();
+        user.press("ACEPTAR");
+        EXPECT_EQ(user.reads("TOTAL :"), net);
+        pay();
+        EXPECT_EQ(stored(++number).total().toString(), net);
+    }
 }
 
 TEST_F(SaleLines, ReturnedLineRulesOutTheSaleDiscountForThatSaleOnly)
@@ -153,6 +194,52 @@ TEST(Till, ReturnMarkerGoesWithTheSaleThatSetIt)
     till.load(parked);
     till.calculos();
     EXPECT_TRUE(till.offer().descuento);
+}
+
+TEST(SaleDiscount, AnAmountComesToTheNearestNetOfAnyRate)
+{
+    const auto line = [](Money price, int units) {
+        return Line{.cant = units, .precio = price, .prefin = price};
+    };
+    const Lines sales[] = {{line(180.85_eur, 1), line(130.90_eur, 1), line(117.40_eur, 1)},
+                           {line(10.05_eur, 2), line(5_eur, 1)},
+                           {line(0.05_eur, 3), line(1299.99_eur, 1)}};
+    for (const Lines& lines : sales) {
+        const SaleDiscount discount(lines);
+        std::vector<Money> nets;
+        for (qint64 rate = 0; rate <= Percent::Whole; ++rate)
+            nets.push_back(discount.at(Percent::fromHundredths(rate)).net);
+        for (Money amount; amount <= discount.price(); amount += 0.37_eur) {
+            // Of two nets equally near, the higher; of the rates that come to it, the nearest to the share.
+            const Money wanted = discount.price() - amount;
+            const auto better = [wanted](Money net, Money than) {
+                const Money off = (net - wanted).abs();
+                const Money thanOff = (than - wanted).abs();
+                return off < thanOff || (off == thanOff && net > than);
+            };
+            const qint64 share = roundedQuotient(amount.cents() * Percent::Whole, discount.price().cents());
+            qint64 best = 0;
+            for (qint64 rate = 0; rate <= Percent::Whole; ++rate) {
+                const Money net = nets[size_t(rate)];
+                if (better(net, nets[size_t(best)])
+                    || (net == nets[size_t(best)] && qAbs(rate - share) < qAbs(best - share)))
+                    best = rate;
+            }
+            ASSERT_EQ(discount.off(amount),
+                      (Discount{Percent::fromHundredths(best), discount.price() - nets[size_t(best)],
+                                nets[size_t(best)]}))
+                << amount.toString().toStdString();
+        }
+    }
+}
+
+TEST(SaleDiscount, NothingComesOffWhatItDoesNotReach)
+{
+    const Line paid{.precio = 20_eur, .prefin = 20_eur, .pago = true};
+    const SaleDiscount discount({paid, Line{.precio = 5_eur, .prefin = 5_eur}.mirrored(1, {})});
+    EXPECT_EQ(discount.price(), Money());
+    EXPECT_EQ(discount.off({}), (Discount{}));
+    EXPECT_EQ(discount.at(50_pct), (Discount{50_pct, {}, {}}));
 }
 
 TEST_F(SaleLines, PostedLineTurnedAndRemovedLeavesTheStockRight)

@@ -28,9 +28,9 @@ protected:
     }
 
     /// Without a payment the sale stays pending.
-    SaleNumber sell(QDate date, const Lines& lines, std::optional<Payment> payment)
+    SaleNumber sell(QDate date, const Lines& lines, std::optional<Payment> payment, Percent iva = 21_pct)
     {
-        Sale sale{.fecha = date, .hora = "12:00:00", .employee = begona, .iva = 21_pct, .lines = lines};
+        Sale sale{.fecha = date, .hora = "12:00:00", .employee = begona, .iva = iva, .lines = lines};
         sale.calculos();
         if (payment)
             sale.collect(*payment);
@@ -138,21 +138,52 @@ TEST_F(SaleLists, RectificationsFollowTheFiltersAndKeepTheFirstTotal)
         EXPECT_EQ(rectificationLines(store, filter), lines);
 }
 
-TEST_F(SaleLists, AReducedSaleComesToTheTotalThatWasListedAndPaid)
+TEST_F(SaleLists, EveryRewrittenSaleComesToItsLinesAndToWhatWasListedAfterEachReduction)
 {
-    // Base and discount, each lowered by 10 % and rounded, would come to a cent more than the listed total.
-    const SaleNumber sale{store.insert("FACTURA", {{"FECHA", march.from},
-                                                   {"IVA", 21_pct},
-                                                   {"BASE", 100.04_eur},
-                                                   {"DES", 10.06_eur},
-                                                   {"ESTADO", "COBRADO"},
-                                                   {"ENTREGADO", 100_eur},
-                                                   {"PAGADO", 89.98_eur}})};
-    const Money listed = readTickets(store, {march}, 10_pct).front().total;
-    reduceSale(store, sale, author, 10_pct);
-    const Sale reduced = stored(sale);
-    EXPECT_EQ(std::tuple(listed, reduced.base, reduced.total(), reduced.pagado, reduced.devuelto),
-              std::tuple(80.98_eur, 90.04_eur, 80.98_eur, 80.98_eur, 19.02_eur));
+    // Lines whose prices end in 5 cents are rounded up at 10 %, one by one, unlike their sum.
+    const Line refunded = bootsAt(20.05_eur).mirrored(1, {});
+    Line twice = bootsAt(10.05_eur);
+    twice.cant = 2;
+    Sale voucher{.fecha = march.to, .iva = 21_pct};
+    voucher.sellVoucher(25.05_eur, PaymentWay::Tarjeta, desktop.now());
+    const SaleNumber sales[] = {
+        sell(march.to, {bootsAt(100.05_eur), bootsAt(100.05_eur), bootsAt(199.91_eur)},
+             Payment{PaymentWay::Tarjeta, 400.01_eur}),
+        sell(march.to, {twice, bootsAt(44.45_eur, 10_pct)}, Payment::inCash(100_eur, 60.11_eur)),
+        sell(march.to, {bootsAt(33.35_eur), bootsAt(33.35_eur), bootsAt(33.35_eur)}, std::nullopt),
+        sell(march.to, {refunded, bootsAt(5.05_eur)}, Payment{PaymentWay::Vale}),
+        sell(march.to, {refunded}, Payment{PaymentWay::Contado}),
+        saveSale(store, voucher).number,
+    };
+    const auto total = [](const Sale& sale, Money Line::*price) { return sumOf(sale.lines, price); };
+    for (const Percent reduction : {10_pct, 12.5_pct}) {
+        std::map<SaleNumber, Money> listed;
+        for (const Ticket& ticket : readTickets(store, {march}, reduction))
+            listed[ticket.number] = ticket.total;
+        for (const SaleNumber number : sales) {
+            const Sale before = stored(number);
+            reduceSale(store, number, author, reduction);
+            const Sale after = stored(number);
+            SCOPED_TRACE(QString("%1 at %2").arg(number.value()).arg(reduction.toString()).toStdString());
+            EXPECT_EQ(after.base, total(after, &Line::prefin));
+            EXPECT_EQ(after.total(), total(after, &Line::precio));
+            EXPECT_EQ(after.total(), listed.at(number));
+            EXPECT_EQ(after.pendiente, after.cobrado ? Money() : after.total());
+            EXPECT_EQ(after.pagado, after.cobrado ? after.total() : Money());
+            if (after.fpago == "TARJETA" && !before.entregado.isZero())
+                EXPECT_EQ(std::pair(after.entregado, after.devuelto), std::pair(after.total(), Money()));
+            else if (before.entregado.isZero())
+                EXPECT_EQ(std::pair(after.entregado, after.devuelto), std::pair(Money(), Money()));
+            else
+                EXPECT_EQ(std::pair(after.entregado, after.devuelto),
+                          std::pair(before.entregado, before.entregado - after.total()));
+        }
+    }
+    const Sale card = stored(sales[0]);
+    EXPECT_EQ(std::tuple(card.lines[0].precio, card.total(), card.devuelto),
+              std::tuple(78.79_eur, 315.01_eur, Money()));
+    EXPECT_EQ(card.originalTotal, 400.01_eur);
+    EXPECT_EQ(store.number("SELECT count(*) FROM RECTIFICACIONES WHERE COD_PRI = ?", {sales[0]}), 2);
 }
 
 TEST_F(Collections, SumsByStateAndPrintsWhatItShows)
@@ -220,22 +251,22 @@ TEST_F(TicketListing, SplitsTheVatByPaymentFormAndPrintsIt)
 
 TEST_F(TicketListing, SplitsEachSaleAtItsOwnRateAndRoundsARefundAwayFromZero)
 {
-    // A line discount at 10 %, a refund at 21 % and a sale partly paid with a voucher at 4 %.
-    const std::tuple<Money, Money, Percent> sales[] = {
-        {49.90_eur, 7.48_eur, 10_pct}, {-35_eur, {}, 21_pct}, {60_eur - 20_eur, {}, 4_pct}};
-    for (const auto& [base, des, iva] : sales)
-        store.insert("FACTURA", {{"FECHA", march.to}, {"BASE", base}, {"DES", des}, {"IVA", iva}});
+    // A line discount at 10 %, a refund at 21 % and an exchange at 4 %.
+    sell(march.to, {bootsAt(49.90_eur, 15_pct)}, std::nullopt, 10_pct);
+    sell(march.to, {bootsAt(35_eur).mirrored(1, {})}, std::nullopt, 21_pct);
+    sell(march.to, {bootsAt(60_eur), bootsAt(20_eur).mirrored(1, {})}, std::nullopt, 4_pct);
     user.fill("Desde Fecha", "31032026");
     EXPECT_THAT(user.rows(),
                 ElementsAre(HasText("38,56 € | 3,86 € | 42,42 €"), HasText("-28,93 € | -6,07 € | -35,00 €"),
                             HasText("38,46 € | 1,54 € | 40,00 €")));
     EXPECT_THAT(sums(), ElementsAre("48,09 €", "-0,67 €", "47,42 €"));
 
+    // Each is listed at what a rewrite would store, with the base that its ticket would then show.
     user.fill("% Redu.", "12,5");
     EXPECT_THAT(user.rows(),
-                ElementsAre(HasText("33,74 € | 3,38 € | 37,12 €"), HasText("-25,31 € | -5,32 € | -30,63 €"),
+                ElementsAre(HasText("33,75 € | 3,37 € | 37,12 €"), HasText("-25,31 € | -5,32 € | -30,63 €"),
                             HasText("33,65 € | 1,35 € | 35,00 €")));
-    EXPECT_THAT(sums(), ElementsAre("42,08 €", "-0,59 €", "41,49 €"));
+    EXPECT_THAT(sums(), ElementsAre("42,09 €", "-0,60 €", "41,49 €"));
 }
 
 TEST_F(TicketListing, ReducedAmountsSaySoOnScreenAndOnEveryPage)
@@ -360,6 +391,40 @@ TEST_F(TicketListing, RewriteIsOnRecordOnScreenAndOnPaper)
     print("Tickets");
     EXPECT_THAT(desktop.lastPrint().text().simplified(),
                 HasText("IMPORTES MODIFICADOS, TOTAL ORIGINAL: 50,00 €"));
+}
+
+TEST_F(TicketListing, RewrittenCardSaleReprintsAsItsLinesAddUpAndOwesNothingWhenReopened)
+{
+    NEEDS_LINUX_TOOLS("pdftotext");
+    const Article belt = addArticle(Kind::Complementos, Gender::Unisex, "CINTURON", 3.77_eur);
+    const SaleNumber sale = sell(march.to, {bootsAt(100.05_eur), bootsAt(100.05_eur), bootsAt(199.91_eur)},
+                                 Payment{PaymentWay::Tarjeta, 400.01_eur});
+    user.choose("Forma de Pago", "TARJETA");
+    // Each line is lowered by itself: 400,01 € less 10 % would be 360,01 €, and then 324,02 €.
+    const std::tuple<QString, QString, QString> rewrites[] = {{"90,05 €", "179,92 €", "360,02 €"},
+                                                              {"81,05 €", "161,93 €", "324,03 €"}};
+    for (const auto& [pair, single, total] : rewrites) {
+        user.fill("% Redu.", "10");
+        EXPECT_THAT(user.rows(), Contains(HasText(total)));
+        reduceBy("10");
+        EXPECT_THAT(user.rows(), Contains(HasText(total)));
+        print("Tickets");
+        EXPECT_THAT(desktop.lastPrint().text().simplified(),
+                    AllOf(HasText("BOTIN 38 " + pair + " 1 BOTIN 38 " + pair + " 1 BOTIN 38 " + single),
+                          HasText("TOTAL " + total), HasText("Entregado " + total), HasText("Cambio 0,00 €"),
+                          HasText("TOTAL ORIGINAL: 400,01 €")));
+
+        user.clickRow(QString::number(sale.value()));
+        EXPECT_EQ(user.reads("PENDIENTE :"), "0,00 €");
+        user.scan(barcode(belt));
+        EXPECT_EQ(user.reads("PENDIENTE :"), "3,77 €");
+        user.press("VOLVER");
+        user.press("NO");
+        EXPECT_EQ(user.screen(), "frmtickets");
+    }
+    EXPECT_EQ(
+        store.number("SELECT count(*) FROM RECTIFICACIONES WHERE COD_PRI = ? AND PORCENTAJE = 1000", {sale}),
+        2);
 }
 
 TEST_F(TicketListing, SaleWhoseRewriteFailsStaysWholeAndTheRestGoOn)

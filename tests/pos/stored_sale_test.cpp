@@ -1,7 +1,10 @@
 #include "core/text.h"
+#include "stock/posting.h"
 #include "till_fixture.h"
 
 #include <QScrollBar>
+
+#include <ranges>
 
 namespace tarvelo {
 
@@ -58,6 +61,73 @@ TEST_F(StoredSale, WhatIsOnDependsOnItsStateAndOnWhereItWasOpened)
     openFromList(3);
     EXPECT_EQ(user.acknowledge(), information("La Orden de Venta seleccionada ya no existe"));
     EXPECT_EQ(user.screen(), "");
+}
+
+TEST_F(StoredSale, SaleDiscountAfterCollectionReachesOnlyWhatIsAdded)
+{
+    scanBoots();
+    pay();
+    openFromList(1);
+    scanBelt();
+    user.type("s");
+    EXPECT_EQ(user.reads("Precio :"), "20,00 €");
+    user.type("10a");
+    EXPECT_THAT(user.rows(),
+                ElementsAre("1 | BOTIN | 38 | 79,95 € | 0,00", "1 | CINTURON | ---- | 18,00 € | 10,00"));
+    EXPECT_EQ(user.reads("PENDIENTE :"), "18,00 €");
+}
+
+TEST_F(StoredSale, ScanOnACollectedSaleLeavesWhatWasCollectedAsItWas)
+{
+    const auto charged = [](const Line& line) {
+        return std::tuple(line.cant, line.prefin, line.dto, line.precio, line.tipPago, line.pago);
+    };
+    const auto collected = std::tuple(1, 79.95_eur, 10_pct, 71.96_eur, QString("TARJETA"), true);
+    struct Case {
+        const char* scans;
+        QStringList added;
+        Money pending;
+        int bootsSold;
+        int beltsSold;
+    };
+    const QString belts = "1 | CINTURON | ---- | 20,00 € | 0,00";
+    const Case cases[] = {
+        {"boots", {"1 | BOTIN | 38 | 89,95 € | 0,00"}, 89.95_eur, 1, 0},
+        {"belt", {belts}, 20_eur, 0, 1},
+        {"boots, boots", {"2 | BOTIN | 38 | 89,95 € | 0,00"}, 179.90_eur, 2, 0},
+        {"boots, belt, boots", {"2 | BOTIN | 38 | 89,95 € | 0,00", belts}, 199.90_eur, 2, 1},
+    };
+    stocks(store, boots.key, "38", 10);
+    int number = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.scans);
+        store.update("ZAPATOS", {{"ZSPRECIO", 79.95_eur}}, "COD_ZAP = ?", {boots.key.code});
+        user.closeAll();
+        user.open([this] { openTill(context, nullptr); });
+        scanBoots();
+        discount(0, "10");
+        user.type("rta");
+        ++number;
+        ASSERT_EQ(charged(stored(number).lines.at(0)), collected);
+
+        // The boots cost more today, and the sale is opened from a list to add to it.
+        store.update("ZAPATOS", {{"ZSPRECIO", 89.95_eur}}, "COD_ZAP = ?", {boots.key.code});
+        const std::pair stockBefore(stock(boots, "38"), stock(belt));
+        openFromList(number);
+        for (const QString& scan : QString(test.scans).split(", "))
+            scan == "boots" ? scanBoots() : scanBelt();
+        EXPECT_EQ(user.rows(), QStringList{"1 | BOTIN | 38 | 71,96 € | 10,00"} + test.added);
+        EXPECT_EQ(user.reads("PENDIENTE :"), test.pending.toString());
+
+        pay();
+        const Sale sale = stored(number);
+        EXPECT_EQ(charged(sale.lines.at(0)), collected);
+        EXPECT_EQ(sale.pagado, 71.96_eur + test.pending);
+        for (const Line& added : sale.lines | std::views::drop(1))
+            EXPECT_EQ(std::pair(added.tipPago, added.pago), std::pair(QString("CONTADO"), true));
+        EXPECT_EQ(std::pair(stock(boots, "38"), stock(belt)),
+                  std::pair(stockBefore.first - test.bootsSold, stockBefore.second - test.beltsSold));
+    }
 }
 
 TEST_F(StoredSale, NumberIsTakenAtTheSaveNotWhenTheSaleStarts)

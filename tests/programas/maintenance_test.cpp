@@ -6,6 +6,13 @@
 #include "support/fixtures.h"
 
 #include <QDirIterator>
+#include <QScopeGuard>
+
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace tarvelo {
 namespace {
@@ -21,8 +28,26 @@ protected:
         return files;
     }
 
+    /// What the backup into `backups` says when it fails; empty when it is made.
+    QString failureOf(const QString& backups)
+    {
+        try {
+            backup(installation, backups, desktop.today());
+            return {};
+        } catch (const Failure& failure) {
+            return failure.text();
+        }
+    }
+
     const Installation copy{folder.filePath("05-03-2026")};
 };
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+const QString Failed = "No se ha podido realizar la copia de seguridad.\n";
 
 } // namespace
 
@@ -41,6 +66,32 @@ TEST_F(Maintenance, PackingRemovesMarkedRowsOnlyWhileAloneAndFreesNoCode)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Warning! No Procedure File Found!\n");
     EXPECT_EQ(Store(installation).number("SELECT count(*) FROM TEXTIL"), 0);
     EXPECT_EQ(addArticle(Kind::Textil, Gender::Nino, "NUEVA", 1_eur).key.code, ArticleCode(2));
+}
+
+TEST_F(Maintenance, WorkstationThatMayNotWriteTheLocksNeitherConnectsNorPacks)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
+    addArticle(Kind::Textil, Gender::Nino, "VIEJA", 1_eur);
+    store.execute("UPDATE TEXTIL SET DELETED = 1");
+    {
+        // Its user may write the data, but not the lock that says that this workstation is connected.
+        if (AnotherUser::isRoot()) {
+            for (const QString& data : {installation.dataFolder(), installation.settingsFolder()})
+                outputOf("chown", {"-R", QString::number(AnotherUser::Nobody), data});
+        }
+        const AnotherUser another(folder.path(), {installation.locksFolder() + "/puestos.lock"});
+        try {
+            Store refused(installation);
+            regenerar(refused);
+            ADD_FAILURE() << "connected";
+        } catch (const StoreError& error) {
+            EXPECT_THAT(error.text(), HasText("No hay permiso para escribir en la carpeta de los bloqueos"));
+        }
+    }
+    EXPECT_EQ(store.number("SELECT count(*) FROM TEXTIL"), 1);
+#endif
 }
 
 TEST_F(Maintenance, RecordOfADeletedSaleOutlivesPackingAndGoesIntoTheBackup)
@@ -119,6 +170,80 @@ TEST_F(Maintenance, FailedBackupKeepsTheEarlierCopy)
     Store earlier(copy);
     EXPECT_EQ(earlier.number("SELECT count(*) FROM DEPENDIENTES"), 1);
     EXPECT_EQ(earlier.number("SELECT EXISTEN FROM CONTENEDOR"), 1);
+}
+
+TEST_F(Maintenance, FailedBackupNamesTheFolderAndWhy)
+{
+    const QString unplugged = folder.filePath("desenchufado") + "/";
+    EXPECT_EQ(failureOf(unplugged), Failed + "La carpeta \"" + native(unplugged)
+                                        + "\" no existe en este puesto: conecte su disco o elija otra en "
+                                          "Utilidades > Base de Datos > Backup.");
+    const QString underAFile = installation.defaultLogo() + "/copias";
+    EXPECT_THAT(failureOf(underAFile),
+                HasText(Failed + "La carpeta \"" + native(underAFile) + "\" no existe"));
+
+    // Another error, in the system's words, names the place where it stopped.
+    const QString elsewhere = folder.filePath("otro disco");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QFile occupying(QDir(elsewhere).filePath("05-03-2026"));
+    ASSERT_TRUE(occupying.open(QIODevice::WriteOnly));
+    EXPECT_THAT(failureOf(elsewhere),
+                HasText(Failed + "No se puede escribir \"" + native(occupying.fileName()) + "\": "));
+}
+
+TEST_F(Maintenance, FailedBackupSaysThatTheFolderIsNotWritable)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
+    const QString locked = folder.filePath("copias");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    // No permission stops root, so root becomes nobody for the while; the shop stays readable.
+    const uid_t self = geteuid();
+    outputOf("chmod", {"-R", "a+rX", folder.path()});
+    outputOf("chmod", {"a-w", locked});
+    QString said;
+    {
+        const auto restore = qScopeGuard([&] { EXPECT_EQ(seteuid(self), 0); });
+        ASSERT_EQ(seteuid(self == 0 ? 65534 : self), 0);
+        said = failureOf(locked);
+    }
+    EXPECT_EQ(said, Failed + "No hay permiso para escribir en la carpeta \"" + locked + "\".");
+    EXPECT_FALSE(QFileInfo::exists(QDir(locked).filePath("05-03-2026")));
+#endif
+}
+
+TEST_F(Maintenance, FailedBackupSaysThatTheDiskIsFull)
+{
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "Fills a small disk of its own in a mount namespace, which only Linux has";
+#else
+    // The child process mounts a disk of 16 KiB, too small for the shop, where only it sees it.
+    const QString small = folder.filePath("disco pequeno");
+    ASSERT_TRUE(QDir().mkpath(small));
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipe[0]);
+        QByteArray said = "SKIP";
+        if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=16k") == 0)
+            said = failureOf(small).toUtf8();
+        [[maybe_unused]] const ssize_t written = ::write(pipe[1], said.constData(), size_t(said.size()));
+        _exit(0);
+    }
+    ::close(pipe[1]);
+    QFile answer;
+    ASSERT_TRUE(answer.open(pipe[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QString said = QString::fromUtf8(answer.readAll());
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (said == "SKIP")
+        GTEST_SKIP() << "This user may not mount a disk of its own";
+    EXPECT_EQ(said, Failed + "El disco de la carpeta \"" + small + "\" está lleno.");
+#endif
 }
 
 TEST_F(Maintenance, DamagedDataIsNotTakenForACopy)

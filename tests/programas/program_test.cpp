@@ -193,6 +193,29 @@ TEST_F(Program, ChangeOfUserPacksClosesPanelsAndLoadsTheNewRights)
     EXPECT_FALSE(user.isEnabled("FICHAS"));
 }
 
+TEST_F(Program, EveryLoginStandsOnTheTealGround)
+{
+    // What shows around the login: the window behind it, which covers the whole screen.
+    const auto ground = [this] {
+        QWidget* login = user.window();
+        QWidget* behind = login->parentWidget();
+        if (!behind || !behind->isVisible() || !behind->geometry().contains(login->geometry()))
+            return QColor();
+        return behind->grab().toImage().pixelColor(1, 1);
+    };
+    start();
+    const QColor atStart = ground();
+    EXPECT_NEAR(atStart.hslHue(), theme::Teal.hslHue(), 2);
+    EXPECT_NEAR(atStart.hslSaturation(), theme::Teal.hslSaturation(), 8);
+    logIn();
+    user.press("CAMBIO DE USUARIO");
+    EXPECT_EQ(user.screen(), "frmcontraseña");
+    EXPECT_EQ(ground(), atStart);
+    logIn();
+    EXPECT_EQ(user.reads("Empleado :"), "ADMIN");
+    leave();
+}
+
 TEST_F(Program, CalculatorStartsOrIsSaidToBeMissing)
 {
     start();
@@ -222,7 +245,12 @@ TEST_F(Program, OnlyTheMainWorkstationPacksAndCopies)
     start();
     logIn();
     leave();
-    EXPECT_EQ(user.acknowledge(), information("No se ha podido realizar la copia de seguridad"));
+    EXPECT_EQ(
+        user.acknowledge(),
+        information("No se ha podido realizar la copia de seguridad.\nLa carpeta \""
+                    + QDir::toNativeSeparators("/no/existe/")
+                    + "\" no existe en este puesto: conecte su disco o elija otra en Utilidades > Base de "
+                      "Datos > Backup."));
     EXPECT_TRUE(isPacked());
     EXPECT_EQ(sql("SELECT USUARIO FROM CONTENEDOR"), "");
 }
@@ -280,6 +308,52 @@ TEST_F(Program, FirstRunSkipsWhatTheUserHasNoRightToAndTakesOverAsMainWorkstatio
     EXPECT_EQ(sql("SELECT USUARIO FROM CONTENEDOR"), desktop.identity);
     leave();
     EXPECT_TRUE(isPacked() && isBackedUp());
+}
+
+TEST_F(Program, ForeignSettingsOrDataAreRefusedNamingTheFile)
+{
+    // Another program's database, of the same version as the shop's.
+    const QString foreign = folder.filePath("otra.db");
+    SQLite::Database(foreign.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("CREATE TABLE NOTAS (TEXTO TEXT); PRAGMA user_version = 1");
+    const QString data = installation.dataFile();
+    const QString settings = installation.settingsFile();
+    const std::array<QString, 2> cases[] = {
+        {data, settings}, {settings, data}, {foreign, settings}, {foreign, data}};
+    for (const auto& [copied, over] : cases) {
+        SCOPED_TRACE(QString("%1 over %2").arg(copied, over).toStdString());
+        const QByteArray sound = contentOf(over);
+        const QByteArray content = contentOf(copied);
+        overwrite(over, content);
+        start();
+        const QString text = user.acknowledge().text;
+        EXPECT_THAT(text, HasText("dañada. Restaure una copia de seguridad"));
+        EXPECT_THAT(text, HasText("Archivo: " + QDir::toNativeSeparators(over)));
+        EXPECT_EQ(exitCode, EXIT_FAILURE);
+        EXPECT_TRUE(contentOf(over) == content);
+        overwrite(over, sound);
+    }
+    start();
+    logIn();
+    leave();
+    EXPECT_EQ(exitCode, EXIT_SUCCESS);
+}
+
+TEST_F(Program, LockFolderThatMayNotBeWrittenIsToldAtTheStart)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
+    const AnotherUser another(folder.path(), {installation.locksFolder() + "/puestos.lock"});
+    start();
+    EXPECT_EQ(
+        user.acknowledge(),
+        information("No hay permiso para escribir en la carpeta de los bloqueos ("
+                    + QDir::toNativeSeparators(installation.locksFolder())
+                    + "). Pida a quien administra los equipos de la tienda que dé a este usuario permiso "
+                      "para escribir en ella y en sus archivos."));
+    EXPECT_EQ(exitCode, EXIT_FAILURE);
+#endif
 }
 
 } // namespace tarvelo

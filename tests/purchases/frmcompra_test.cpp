@@ -326,6 +326,27 @@ TEST_F(PurchaseScreen, TheEditorLimitsTheDiscountKeepsManyUnitsAndMakesAReturn)
     EXPECT_EQ(user.reads("Base :"), "-180,00 €");
 }
 
+TEST_F(PurchaseScreen, TheEditorsKeysTypeIntoTheBoxInUseOrElseIntoTheUnits)
+{
+    openOn(order());
+    user.press("MODIFICAR");
+    editLine(0);
+    user.fill("Coste", "");
+    for (const char* key : {"7", ",", "5", "0", "Retroceso"})
+        user.press(key);
+    EXPECT_EQ(user.reads("Total"), "15,00 €");
+    user.fill("U", "");
+    user.key(Qt::Key_Return);
+    user.fill("%Dto", "10");
+    user.key(Qt::Key_Return);
+    EXPECT_EQ(user.focus(), "ACEPTAR");
+    user.press("4");
+    EXPECT_EQ(user.focus(), "U");
+    EXPECT_EQ(user.reads("Total"), "27,00 €");
+    user.press("ACEPTAR");
+    EXPECT_THAT(user.rows(), ElementsAre("4 | BOTA | 38 | 7,50 € | ABIERTO | 10,00 | 27,00 €"));
+}
+
 TEST_F(PurchaseScreen, LettersUnderTheAddPanelFirstReturnToTheDocument)
 {
     openOn(order());

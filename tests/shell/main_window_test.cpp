@@ -273,7 +273,7 @@ TEST_F(MainWindow, FewRightsLeaveFewButtonsAlsoAfterAPanel)
     logInWith({Ventas, Venta, Proveedores});
     const QStringList buttons = user.enabledButtons();
     EXPECT_THAT(buttons, ElementsAre("AYUDA", "CALCULADORA", "CALENDARIO", "CAMBIO DE USUARIO", "NAVEGADOR",
-                                     "SALIR", "VENTAS", HasText("tarvelo.example")));
+                                     "SALIR", "Tarvelo Software", "VENTAS"));
     EXPECT_THAT(enabledPictures(), ElementsAre("VENTAS", "PROVEEDORES"));
 
     user.type("cv");
@@ -301,7 +301,7 @@ TEST_F(MainWindow, ModelessPanelHoldsTheOtherButtonsUntilTheWindowComesForward)
     const QStringList buttons = user.enabledButtons();
     user.press("FICHAS");
     EXPECT_EQ(user.screen(), "frmfichas");
-    EXPECT_THAT(enabledBehind("frmprincipal"), ElementsAre("FICHAS", HasText("tarvelo.example")));
+    EXPECT_THAT(enabledBehind("frmprincipal"), ElementsAre("FICHAS", "Tarvelo Software"));
 
     const auto veiled = [] {
         for (const QWidget* window : QApplication::topLevelWidgets()) {
@@ -320,7 +320,7 @@ TEST_F(MainWindow, ModelessPanelHoldsTheOtherButtonsUntilTheWindowComesForward)
     EXPECT_EQ(user.enabledButtons(), buttons);
     EXPECT_FALSE(veiled());
     user.press("FICHAS");
-    EXPECT_THAT(enabledBehind("frmprincipal"), ElementsAre("FICHAS", HasText("tarvelo.example")));
+    EXPECT_THAT(enabledBehind("frmprincipal"), ElementsAre("FICHAS", "Tarvelo Software"));
     EXPECT_TRUE(veiled());
     user.press("VOLVER");
     EXPECT_EQ(user.screen(), "frmprincipal");
@@ -352,7 +352,7 @@ TEST_F(MainWindow, AClickThatBringsTheWindowForwardKeepsTheButtonsOfWhatItOpened
         QCoreApplication::sendPostedEvents();
     });
     user.turnTo("frmgastos");
-    EXPECT_THAT(enabledBehind("frmprincipal"), ElementsAre("COMPRAS", HasText("tarvelo.example")));
+    EXPECT_THAT(enabledBehind("frmprincipal"), ElementsAre("COMPRAS", "Tarvelo Software"));
     user.turnTo("frmprincipal");
     EXPECT_EQ(user.enabledButtons(), buttons);
 }

@@ -99,6 +99,42 @@ TEST_F(Settings, BackupScreenStoresAtOnceAndShowsWhatIsStored)
     EXPECT_FALSE(user.isTicked("ACTIVAR"));
 }
 
+TEST_F(Settings, ABackupFolderIsNeitherProposedNorTakenInsideTheShop)
+{
+    const QString shop = installation.folder();
+    const QString outside = QDir::toNativeSeparators(folder.filePath("copias") + "/");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    // Where the chooser opens for the folder stored; empty is the user's documents.
+    for (const auto& [stored, start] : {std::pair{QString(), QString()},
+                                        {QDir::toNativeSeparators(shop + "/"), QString()},
+                                        {QDir::toNativeSeparators(shop + "/Base de Datos/"), QString()},
+                                        {outside, outside}}) {
+        SCOPED_TRACE(stored.toStdString());
+        store.update("CONTENEDOR", {{"BACKUP", stored}});
+        go(Destination::Backup);
+        user.doubleClick("Directorio");
+        EXPECT_EQ(desktop.lastChooser, "folder");
+        EXPECT_EQ(desktop.folderStart, start);
+        user.press("VOLVER");
+    }
+
+    store.update("CONTENEDOR", {{"BACKUP", outside}});
+    go(Destination::Backup);
+    for (const QString& inside : {shop, shop + "/Base de Datos", shop + "/Logo/copias"}) {
+        SCOPED_TRACE(inside.toStdString());
+        desktop.chosenPath = QDir::toNativeSeparators(inside);
+        user.doubleClick("Directorio");
+        EXPECT_EQ(user.acknowledge(),
+                  information("Escoja un directorio fuera de la carpeta de la tienda: una copia de seguridad "
+                              "dentro de ella se perdería con lo que copia"));
+        EXPECT_EQ(readContenedor(store).backupFolder, outside);
+    }
+    // A folder beside the shop's whose name begins as the shop's does is outside it.
+    desktop.chosenPath = QDir::toNativeSeparators(shop + "-copias");
+    user.doubleClick("Directorio");
+    EXPECT_EQ(readContenedor(store).backupFolder, QDir::toNativeSeparators(shop + "-copias/"));
+}
+
 TEST_F(Settings, CompanyIsValidatedAndTakesItsPresetsOnlyWhileEmpty)
 {
     go(Destination::Empresa, SetupMode::FirstRun);
@@ -121,6 +157,9 @@ TEST_F(Settings, CompanyIsValidatedAndTakesItsPresetsOnlyWhileEmpty)
     go(Destination::Empresa, SetupMode::FirstRun);
     user.press("LOGO");
     EXPECT_THAT(user.acknowledge().text, HasText("GUARDE EL LOGOTIPO"));
+    // The chooser of pictures, in the folder of the logo.
+    EXPECT_EQ(desktop.lastChooser, "picture");
+    EXPECT_EQ(QDir(desktop.pictureStart), QDir("/"));
     user.press("GUARDAR");
     EXPECT_EQ(readEmpresa(store).iva + readEmpresa(store).logo, "RETIRADO/mio.png");
 }
@@ -180,15 +219,13 @@ TEST_F(Settings, CleanUpRemovesWhatHasNoStockAtThatMomentAndGoesOnAfterAFailure)
         EXPECT_TRUE(readArticle(store, kept.key)) << kept.descrip.toStdString();
 }
 
-TEST_F(Settings, AboutBoxOpensTheMailAndTheNotice)
+TEST_F(Settings, AboutBoxOpensTheNoticeByItsKey)
 {
     go(Destination::AcercaDe);
     EXPECT_EQ(user.focus(), "VOLVER");
     EXPECT_EQ(user.reads("Versión"), "2014");
-    user.press("soporte@tarvelo.example");
     user.type("c");
-    EXPECT_THAT(desktop.started, ElementsAre("mailto:soporte@tarvelo.example",
-                                             QUrl::fromLocalFile(installation.privacyNotice()).toString()));
+    EXPECT_THAT(desktop.started, ElementsAre(QUrl::fromLocalFile(installation.privacyNotice()).toString()));
 }
 
 } // namespace tarvelo

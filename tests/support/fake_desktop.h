@@ -32,6 +32,10 @@ public:
     bool firstRun = false;
     /// What the file and folder choosers answer; empty cancels.
     QString chosenPath;
+    /// The chooser last opened, "file", "picture" or "folder", and where the last two opened.
+    QString lastChooser;
+    QString pictureStart;
+    QString folderStart;
     QStringList printers{"TICKETS", "ETIQUETAS", "LISTADOS"};
     bool printersFail = false;
     bool cancelsPrintDialog = false;
@@ -60,14 +64,28 @@ public:
         return hasCalculator;
     }
     void showKeyboard() override { started << "keyboard"; }
-    QString chooseFile(QWidget*) override { return chosenPath; }
-    QString chooseFolder(QWidget*, const QString&) override { return chosenPath; }
+    QString chooseFile(QWidget*) override { return choose("file"); }
+    QString choosePicture(QWidget*, const QString& start) override
+    {
+        pictureStart = start;
+        return choose("picture");
+    }
+    QString chooseFolder(QWidget*, const QString& start) override
+    {
+        folderStart = start;
+        return choose("folder");
+    }
     QStringList printerNames() const override { return printers; }
     bool print(QWidget* parent, const PrintJob& job, const QString& printer, PrintVia via) override;
     bool sendRaw(const QString& printer, const QString& jobName, const QByteArray& bytes) override;
 
 private:
     void check(const QString& printer, PrintVia via) const;
+    QString choose(const QString& chooser)
+    {
+        lastChooser = chooser;
+        return chosenPath;
+    }
 
     QTemporaryDir m_folder;
 };

@@ -7,6 +7,10 @@
 #include "data/settings.h"
 #include "installer/installer.h"
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 namespace tarvelo {
 namespace {
 
@@ -90,6 +94,37 @@ QString StoreTest::barcode(const Article& article, const QString& size)
     }
     return eanDigits(strToEan13(digits).text);
 }
+
+#ifndef Q_OS_WIN
+AnotherUser::AnotherUser(const QString& folder, const QStringList& unwritable)
+{
+    outputOf("chmod", {"-R", "a+rX", folder});
+    constexpr QFile::Permissions Writes =
+        QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+    for (const QString& file : unwritable) {
+        const QFile::Permissions permissions = QFile::permissions(file);
+        m_taken.emplace_back(file, permissions);
+        EXPECT_TRUE(QFile::setPermissions(file, permissions & ~Writes)) << file.toStdString();
+    }
+    if (isRoot()) {
+        EXPECT_EQ(seteuid(Nobody), 0);
+    }
+}
+
+AnotherUser::~AnotherUser()
+{
+    if (isRoot()) {
+        EXPECT_EQ(seteuid(0), 0);
+    }
+    for (const auto& [file, permissions] : m_taken)
+        QFile::setPermissions(file, permissions);
+}
+
+bool AnotherUser::isRoot()
+{
+    return getuid() == 0;
+}
+#endif
 
 void PlaceKeeper::check(const QString& step)
 {

@@ -40,6 +40,25 @@ protected:
     Store store;
 };
 
+#ifndef Q_OS_WIN
+/// While it lives, this process acts as another user of the computer, who may read all that is in
+/// `folder` and may write none of `unwritable`. Root, whom no missing write bit stops, becomes nobody for
+/// the while, and then writes nothing that root made either.
+class AnotherUser {
+public:
+    static constexpr unsigned Nobody = 65534;
+
+    AnotherUser(const QString& folder, const QStringList& unwritable);
+    ~AnotherUser();
+    Q_DISABLE_COPY_MOVE(AnotherUser)
+
+    static bool isRoot();
+
+private:
+    std::vector<std::pair<QString, QFile::Permissions>> m_taken;
+};
+#endif
+
 /// What the user does, named for the failures that follow it.
 using Step = std::pair<QString, std::function<void()>>;
 

@@ -20,4 +20,17 @@ void copyFolder(const QString& from, const QString& to)
     }
 }
 
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void overwrite(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
+        throw Failure("Cannot write " + path);
+}
+
 } // namespace tarvelo

@@ -34,6 +34,11 @@ void ringUp(Gallery& gallery)
     gallery.shoot();
     user.press("ACEPTAR");
     gallery.shoot();
+    // An amount off the whole sale that no percentage meets to the cent.
+    user.type("s");
+    user.fill("Descuento € :", "17,95");
+    gallery.shoot("venta");
+    user.press("CANCELAR");
 
     user.type("cdB");
     gallery.shoot("search");

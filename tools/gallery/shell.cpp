@@ -1,5 +1,6 @@
 #include "gallery/gallery.h"
 #include "shell/frmcontrasena.h"
+#include "shell/screens.h"
 #include "ui/calendario.h"
 
 namespace tarvelo {
@@ -42,6 +43,19 @@ void tourShell(Gallery& gallery)
         gallery.shoot();
         user.closeAll();
     }
+
+    // The help as a build that gives its contacts shows it.
+    const Contacts contacts{.phone = "981 000 111",
+                            .secondPhone = "981 000 222",
+                            .fax = "981 000 333",
+                            .email = "ayuda@zapateria.example",
+                            .site = QUrl("https://zapateria.example/")};
+    gallery.open([&](QWidget* parent) { showHelp(gallery.context, parent, contacts); });
+    gallery.shoot("contactos");
+    user.closeAll();
+    gallery.open([&](QWidget* parent) { showAbout(gallery.context, parent, contacts); });
+    gallery.shoot("contactos");
+    user.closeAll();
 
     for (const Destination sizes : {Numeracion, Tallaje}) {
         gallery.go(sizes, SetupMode::FirstRun);

@@ -365,7 +365,7 @@ private:
                 }
             }
             if (oneIn(8))
-                till.discountSale(Discount(oneIn(2) ? 10_pct : 20_pct));
+                till.discountSale(oneIn(2) ? 10_pct : 20_pct);
         }
         Sale sale = till.sale();
         sale.number = SaleNumber(++m_saleNumber);

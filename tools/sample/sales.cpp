@@ -47,7 +47,7 @@ private:
                 m_till.addUnit(pick, when);
         }
         if (oneIn(6))
-            m_till.discountSale(Discount(oneIn(2) ? 10_pct : 20_pct));
+            m_till.discountSale(oneIn(2) ? 10_pct : 20_pct);
         return !m_till.sale().lines.empty();
     }
 

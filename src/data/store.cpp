@@ -205,11 +205,23 @@ bool Store::whileAlone(const std::function<void()>& work)
         if (alone)
             work();
     } catch (...) {
-        waitFor(m_presence, AdvisoryLock::Shared);
+        rejoin();
         throw;
     }
-    waitFor(m_presence, AdvisoryLock::Shared);
+    rejoin();
     return alone;
+}
+
+void Store::rejoin()
+{
+    for (;;) {
+        try {
+            waitFor(m_presence, AdvisoryLock::Shared);
+            return;
+        } catch (const WaitAbandoned&) {
+            // A connected workstation must be seen as one, or another could pack beside it.
+        }
+    }
 }
 
 void Store::waitFor(AdvisoryLock& lock, AdvisoryLock::Mode mode)

@@ -109,6 +109,9 @@ private:
     bool pause(int attempt);
     /// Tells the wait handler that a wait is over, if there was one.
     void endWait();
+    /// Takes the shared presence back after holding it alone, however long that waits: this wait cannot be
+    /// given up.
+    void rejoin();
     /// Runs code that talks to SQLite: its failures leave as StoreError, or WaitAbandoned.
     template <class Work>
     auto talking(Work work);

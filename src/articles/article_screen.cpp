@@ -263,7 +263,8 @@ void ArticleScreen::proveedor()
 
 void ArticleScreen::choosePhoto()
 {
-    if (const QString path = m_context.desktop.chooseFile(this).trimmed(); !path.isEmpty())
+    if (const QString path = m_context.desktop.choosePicture(this, m_form->photo()->folder()).trimmed();
+        !path.isEmpty())
         m_form->photo()->setPath(path);
     if (hasSizes(m_kind))
         m_form->firstStockBox()->setFocus();

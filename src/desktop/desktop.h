@@ -49,8 +49,8 @@ public:
     virtual void showKeyboard() = 0;
 
     /// Empty when the user cancels.
-    virtual QString chooseFile(QWidget* parent) = 0;
-    /// The same, offering only the pictures that the program can show, in the folder `start`.
+    /// Offers only the pictures that the program can show, from the folder `start`, or from the user's
+    /// pictures when it is empty or missing.
     virtual QString choosePicture(QWidget* parent, const QString& start) = 0;
     /// Opens at `start`, or in the user's documents when it is empty or missing.
     virtual QString chooseFolder(QWidget* parent, const QString& start) = 0;

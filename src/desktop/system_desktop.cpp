@@ -89,6 +89,16 @@ QString pictureFilter()
     return "Imágenes (" + patterns.join(u' ') + u')';
 }
 
+/// `start` when it is there, or else the user's folder of `kind`, or else the user's home.
+QString openingFolder(const QString& start, QStandardPaths::StandardLocation kind)
+{
+    if (!start.trimmed().isEmpty() && QDir(start).exists())
+        return start;
+    if (const QString own = QStandardPaths::writableLocation(kind); QDir(own).exists())
+        return own;
+    return QDir::homePath();
+}
+
 /// False when none of them could be started.
 bool startFirstInstalled(const QStringList& programs)
 {
@@ -276,30 +286,18 @@ void SystemDesktop::showKeyboard()
 #endif
 }
 
-QString SystemDesktop::chooseFile(QWidget* parent)
-{
-    QFileDialog dialog(parent, "Tarvelo");
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return choose(dialog);
-}
-
+/// Otherwise a chooser opens where the program runs, which is the shop's own folder.
 QString SystemDesktop::choosePicture(QWidget* parent, const QString& start)
 {
-    QFileDialog dialog(parent, "Tarvelo", start);
+    QFileDialog dialog(parent, "Tarvelo", openingFolder(start, QStandardPaths::PicturesLocation));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(pictureFilter());
     return choose(dialog);
 }
 
-/// Otherwise a chooser opens where the program runs, which is the shop's own folder.
 QString SystemDesktop::chooseFolder(QWidget* parent, const QString& start)
 {
-    QString opening = start;
-    if (opening.trimmed().isEmpty() || !QDir(opening).exists())
-        opening = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QDir(opening).exists())
-        opening = QDir::homePath();
-    QFileDialog dialog(parent, "Tarvelo", opening);
+    QFileDialog dialog(parent, "Tarvelo", openingFolder(start, QStandardPaths::DocumentsLocation));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     return choose(dialog);

@@ -17,7 +17,6 @@ public:
     bool startCalculator() override;
     void showKeyboard() override;
 
-    QString chooseFile(QWidget* parent) override;
     QString choosePicture(QWidget* parent, const QString& start) override;
     QString chooseFolder(QWidget* parent, const QString& start) override;
 

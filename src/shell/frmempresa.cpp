@@ -101,10 +101,8 @@ private:
             this,
             "GUARDE EL LOGOTIPO DENTRO DE LA CARPETA -LOGO- CON EL NOMBRE DE LOGO PARA SU CORRECTO FUNCIONAMIENTO");
         // Where the logo is, or else where the message asks for it to be.
-        const QFileInfo logo(QDir::fromNativeSeparators(m_logo->path().trimmed()));
-        const QString start = !logo.filePath().isEmpty() && logo.dir().exists()
-                                  ? logo.absolutePath()
-                                  : store().installation().logoFolder();
+        const QString shown = m_logo->folder();
+        const QString start = shown.isEmpty() ? store().installation().logoFolder() : shown;
         if (const QString file = context().desktop.choosePicture(this, start).trimmed(); !file.isEmpty())
             m_logo->setPath(file);
     }

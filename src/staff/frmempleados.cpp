@@ -187,7 +187,8 @@ void FrmEmpleados::tipoEmpleado()
 
 void FrmEmpleados::foto()
 {
-    if (const QString path = context().desktop.chooseFile(this).trimmed(); !path.isEmpty())
+    if (const QString path = context().desktop.choosePicture(this, m_foto->folder()).trimmed();
+        !path.isEmpty())
         m_foto->setPath(path);
 }
 

@@ -1,7 +1,11 @@
 #include "ui/command_box.h"
 
+#include "ui/application.h"
 #include "ui/button.h"
 #include "ui/grid.h"
+#include "ui/message_box.h"
+#include "ui/press_guard.h"
+#include "ui/scan_keys.h"
 #include "ui/theme.h"
 
 #include <QAbstractItemView>
@@ -18,16 +22,12 @@
 namespace tarvelo {
 namespace {
 
-constexpr int LongestCode = 13;
-constexpr int ShortestCode = 8;
-constexpr int PictureSize = 20;
+using scan_keys::isDigitKey;
+using scan_keys::isEnterKey;
+using scan_keys::isWholeCode;
+using scan_keys::LongestCode;
 
-/// The longest time, in ms, from one key of a scan to the next. A keyboard wedge scanner sends the keys of
-/// a code some 7 to 8 ms apart, now and then 16 ms; one on a slow USB port, polled every 10 ms with a
-/// press and a release report for each key, some 20 ms. A person's keys come 100 ms and more apart, and
-/// though two of them may now and then come closer, nobody types the eight or thirteen digits of a code
-/// and Enter with every key this close to the one before. The margin over 20 ms is for a busy till.
-constexpr qint64 ScanKeyGap = 40;
+constexpr int PictureSize = 20;
 
 /// The name of the object by which cancelOnScan() marks a line editor.
 constexpr const char* CancelMark = "cancelOnScan";
@@ -37,25 +37,9 @@ Command pressing(char letter, Button* button, std::function<bool()> isPossible)
     return {letter, std::move(isPossible), [button] { Q_EMIT button->clicked(); }};
 }
 
-bool isDigitKey(const QKeyEvent* key)
-{
-    return key->text().size() == 1 && key->text().front().isDigit();
-}
-
 bool isDigit(const QEvent* event)
 {
     return event->type() == QEvent::KeyPress && isDigitKey(static_cast<const QKeyEvent*>(event));
-}
-
-bool isEnterKey(const QKeyEvent* key)
-{
-    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    return plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
-}
-
-bool isWholeCode(const QString& digits)
-{
-    return (digits.size() == ShortestCode || digits.size() == LongestCode) && decodeBarcode(digits);
 }
 
 /// The widget that a key from the window system reaches first in this window, before it climbs to the
@@ -93,6 +77,18 @@ public:
     const QPointer<QAbstractButton> button;
 };
 
+/// The CANCELAR of the line editor that holds `focus`, if one is marked and can be pressed.
+QAbstractButton* cancelIn(QWidget* focus)
+{
+    for (QWidget* widget = focus; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        auto* mark =
+            dynamic_cast<CancelOnScan*>(widget->findChild<QObject*>(CancelMark, Qt::FindDirectChildrenOnly));
+        if (mark && mark->button && mark->button->isVisible() && mark->button->isEnabled())
+            return mark->button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 /// Tells a scanner from a person by the times of the keys, and takes a scan back out of whatever box it
@@ -106,17 +102,18 @@ class ScanCatcher : public QObject {
 public:
     explicit ScanCatcher(CommandBox* box) : QObject(box), m_box(box), m_pause(this)
     {
-        m_pause.setObjectName(ScanPauseName);
+        m_pause.setObjectName(scan_keys::PauseName);
         m_pause.setSingleShot(true);
-        m_pause.setInterval(int(ScanKeyGap));
+        m_pause.setInterval(scan_keys::ScanKeyGap);
         connect(&m_pause, &QTimer::timeout, this, &ScanCatcher::paused);
         qApp->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Keys that the program sends itself, as the number pads do, are never a scan.
-        if (!event->spontaneous())
+        // Keys that the program sends itself, as the number pads do, are never a scan; those that the
+        // PressGuard held back and now lets go came from the keyboard.
+        if (!event->spontaneous() && !PressGuard::isFromKeyboard(event))
             return false;
         // The keys held back belong where the focus was before the click moves it.
         if (event->type() == QEvent::MouseButtonPress)
@@ -135,7 +132,7 @@ public:
         const auto* key = static_cast<QKeyEvent*>(event);
         const quint64 time = key->timestamp();
         // The Enter of a scan that a pause has already ended, wherever the scan has moved the focus.
-        if (m_scanEnd && isEnterKey(key) && time >= m_scanEnd && time - m_scanEnd <= quint64(ScanKeyGap)) {
+        if (m_scanEnd && isEnterKey(key) && scan_keys::follows(time, m_scanEnd)) {
             if (press)
                 m_scanEnd = 0;
             event->accept();
@@ -146,8 +143,8 @@ public:
                 end();
             return false;
         }
-        const bool close = !m_digits.isEmpty() && widget->window() == m_window && time >= m_last
-                           && time - m_last <= quint64(ScanKeyGap);
+        const bool close =
+            !m_digits.isEmpty() && widget->window() == m_window && scan_keys::follows(time, m_last);
         const bool endsScan = close && isEnterKey(key) && isWholeCode(m_digits);
         if (!press) {
             // So that no shortcut of Enter takes the end of a scan before the key reaches the widget.
@@ -268,35 +265,62 @@ private:
         }
     }
 
-    /// A scan on the screen is read at once; one in a dialog over it only once a line editor has closed.
+    /// A scan on the screen is read at once. What stands over the screen must first give way, topmost
+    /// first: a message with one button closes as read, and a line editor as its CANCELAR does. The code
+    /// is then read once their event loops have ended, so that whoever opened them sees them closed first,
+    /// as it would after a click. A question keeps the scan out and shows it; any other dialog keeps it
+    /// out as well, and the scan changes nothing at all.
     void handOver(QWidget* receiver, const QString& code)
     {
-        const QPointer<QWidget> window = receiver->window();
-        const bool onScreen = window == m_box->window();
-        QAbstractButton* cancel = nullptr;
-        // Only an editor in the window that took the keys: a message over it does not give way.
-        for (QWidget* widget = receiver; widget && !cancel;
-             widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
-            auto* mark = dynamic_cast<CancelOnScan*>(
-                widget->findChild<QObject*>(CancelMark, Qt::FindDirectChildrenOnly));
-            if (mark && mark->button && mark->button->isVisible() && mark->button->isEnabled())
-                cancel = mark->button;
+        std::vector<QPointer<QWidget>> closing;
+        std::vector<std::function<void()>> givingWay;
+        for (QWidget* focus = receiver;;) {
+            QWidget* window = focus->window();
+            auto* message = dynamic_cast<MessageBox*>(window);
+            if (message && (!message->givesWayToScans() || !m_box->isEnabled())) {
+                message->keepScanOut();
+                return;
+            }
+            if (message) {
+                givingWay.emplace_back([message = QPointer(message)] {
+                    if (message)
+                        message->closeAsRead();
+                });
+            } else if (const QPointer<QAbstractButton> cancel = cancelIn(focus)) {
+                givingWay.emplace_back([cancel] {
+                    if (cancel)
+                        cancel->click();
+                });
+            } else if (window != m_box->window()) {
+                return;
+            }
+            if (window == m_box->window())
+                break;
+            closing.emplace_back(window);
+            window = openerOf(window);
+            if (!window)
+                return;
+            focus = window->focusWidget() ? window->focusWidget() : window;
         }
-        if (cancel)
-            cancel->click();
-        if (onScreen)
+        for (const std::function<void()>& step : givingWay)
+            step();
+        // A line editor may refuse to close.
+        if (std::ranges::any_of(
+                closing, [](const QPointer<QWidget>& window) { return window && window->isVisible(); }))
+            return;
+        if (closing.empty())
             m_box->read(code);
-        else if (cancel && !(window && window->isVisible()))
-            readAfterLoop(code, QThread::currentThread()->loopLevel());
+        else
+            readAfterLoop(code, QThread::currentThread()->loopLevel() - int(closing.size()));
     }
 
-    /// The dialog's own event loop is still running: its caller must see it closed before the scan.
+    /// Reads the code once the event loop has come back to `level`.
     void readAfterLoop(const QString& code, int level)
     {
         QMetaObject::invokeMethod(
             this,
             [this, code, level] {
-                if (QThread::currentThread()->loopLevel() >= level)
+                if (QThread::currentThread()->loopLevel() > level)
                     readAfterLoop(code, level);
                 else
                     m_box->read(code);

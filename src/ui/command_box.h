@@ -46,8 +46,10 @@ public:
     /// From now on a scan that begins on a button, a list or a drop-down list of the screen goes into the
     /// box, or nowhere while the box is off, so that neither its digits nor its closing Enter choose
     /// anything. A scan into another box of the screen, or into any box of a dialog opened over it, is
-    /// taken back out of that box and read here too (see cancelOnScan()); one into a dialog that does not
-    /// give way to scans changes nothing at all. Call it once the screen is laid out.
+    /// taken back out of that box and read here too (see cancelOnScan()). A message with one button over
+    /// the screen or a line editor gives way to a scan: it closes as read, and the scan is read here once.
+    /// A question keeps the scan out and shows that it did; one into a dialog that does not give way to
+    /// scans changes nothing at all. Call it once the screen is laid out.
     void catchScans();
 
     /// Empties the box and gives it the focus.
@@ -75,9 +77,6 @@ private:
     bool m_busy = false;
     ScanCatcher* m_catcher = nullptr;
 };
-
-/// The timer that ends a scan from a scanner that sends no Enter, by this object name.
-inline constexpr const char* ScanPauseName = "scanPause";
 
 /// A scan that arrives while the focus is inside `editor`, a line editor's panel or dialog, first presses
 /// `cancel`, so that the editor closes without writing, and is then read by the screen's command box.

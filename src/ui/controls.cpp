@@ -2,6 +2,8 @@
 
 #include "ui/theme.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QScreen>
@@ -168,6 +170,12 @@ void PictureBox::setPath(const QString& path)
     m_picture = readPicture(path, QSize(800, 800));
     setText(path.isEmpty() ? m_hint : QString());
     update();
+}
+
+QString PictureBox::folder() const
+{
+    const QFileInfo file(QDir::fromNativeSeparators(m_path.trimmed()));
+    return !file.filePath().isEmpty() && file.dir().exists() ? file.absolutePath() : QString();
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

@@ -94,6 +94,8 @@ public:
 
     const QString& path() const { return m_path; }
     void setPath(const QString& path);
+    /// The folder of the picture's file when that folder is there; empty otherwise.
+    QString folder() const;
 
     QSize sizeHint() const override { return {176, 176}; }
     QSize minimumSizeHint() const override { return {96, 96}; }

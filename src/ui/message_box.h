@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QTimer;
+
 namespace tarvelo {
 
 struct Message {
@@ -17,8 +19,9 @@ struct Message {
 };
 
 /// The box behind messages.h. For its first moment it ignores Enter, which a scanner sends right after
-/// the code that raised the message. When it closes, the PressGuard keeps what was meant for it from
-/// the screen beneath.
+/// the code that raised the message. On a screen with a command box, a scan while it shows is the
+/// screen's (see CommandBox::catchScans()). When it closes, the PressGuard keeps what was meant for it
+/// from the screen beneath.
 class MessageBox : public Screen {
 public:
     static constexpr Timeout ScannerDelay = 300ms;
@@ -26,6 +29,16 @@ public:
     MessageBox(QWidget* parent, const Message& message);
 
     const Message& message() const { return m_message; }
+
+    /// Whether a scan may close it as read, to be read by the screen beneath: a message with one button
+    /// may, a question may not.
+    virtual bool givesWayToScans() const { return !m_message.preset; }
+    /// Closes it as its button does, for a scan that the screen beneath is to read.
+    void closeAsRead() { accept(); }
+    /// Shows that a scan was not taken, while it stays: it sounds, and its frame lights up for a moment.
+    void keepScanOut();
+    /// Whether it is showing that it kept a scan out.
+    bool isKeepingScanOut() const;
 
 protected:
     /// One that is not a question, with this one button, which Esc and the window manager press too.
@@ -38,8 +51,11 @@ protected:
 
 private:
     void after(Timeout delay, std::function<void()> action);
+    void light(bool lit);
 
     Message m_message;
+    QWidget* m_card = nullptr;
+    QTimer* m_unlight = nullptr;
     bool m_takesEnter = false;
     bool m_closedByItself = false;
 };

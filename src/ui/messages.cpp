@@ -6,7 +6,9 @@
 #include "ui/message_box.h"
 #include "ui/press_guard.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTimer>
 
 namespace tarvelo {
@@ -57,7 +59,8 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
         answer->installEventFilter(this);
         row->addWidget(answer);
     }
-    setBody(vbox({card(hbox({picture, grow(text)}, theme::Margin)), row}, theme::Margin));
+    m_card = card(hbox({picture, grow(text)}, theme::Margin));
+    setBody(vbox({m_card, row}, theme::Margin));
     answers[message.preset == Answer::No ? 1 : 0]->setMain()->setFocus();
 
     after(ScannerDelay, [this] { m_takesEnter = true; });
@@ -65,7 +68,8 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
         after(message.timeout, [this] { closeByItself(); });
     }
     if (PressGuard* guard = Application::pressGuard())
-        connect(this, &QDialog::finished, guard, [this, guard] { guard->messageClosed(m_closedByItself); });
+        connect(this, &QDialog::finished, guard,
+                [this, guard] { guard->messageClosed(windowHandle(), m_closedByItself); });
 }
 
 bool MessageBox::eventFilter(QObject* watched, QEvent* event)
@@ -76,6 +80,32 @@ bool MessageBox::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     return Screen::eventFilter(watched, event);
+}
+
+void MessageBox::keepScanOut()
+{
+    constexpr Timeout Lit = 800ms;
+    QApplication::beep();
+    light(true);
+    if (!m_unlight) {
+        m_unlight = new QTimer(this);
+        m_unlight->setSingleShot(true);
+        connect(m_unlight, &QTimer::timeout, this, [this] { light(false); });
+    }
+    // Each scan kept out lights it for as long again.
+    m_unlight->start(Lit);
+}
+
+void MessageBox::light(bool lit)
+{
+    m_card->setProperty("alert", lit);
+    m_card->style()->unpolish(m_card);
+    m_card->style()->polish(m_card);
+}
+
+bool MessageBox::isKeepingScanOut() const
+{
+    return m_card->property("alert").toBool();
 }
 
 void MessageBox::closeByItself()

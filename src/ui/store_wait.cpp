@@ -24,6 +24,8 @@ public:
 protected:
     /// A scanner's Enter, at a till where the habit is to sell, would give up the act.
     bool takesEnter() const override { return false; }
+    /// Nor may a scan close it: what the scan set off would use the store, which is waiting.
+    bool givesWayToScans() const override { return false; }
 };
 
 namespace {

@@ -513,6 +513,9 @@ TEST_F(Articles, SupplierAndPhotoAreChosenWhileEditing)
     EXPECT_EQ(user.focus(), "Actual : 35");
     desktop.chosenPath = "/fotos/bota.jpg";
     user.press("FOTO");
+    // Pictures alone, and from the user's own folder while the article has none.
+    EXPECT_EQ(desktop.lastChooser, "picture");
+    EXPECT_EQ(desktop.pictureStart, "");
     desktop.chosenPath.clear();
     user.press("FOTO");
     user.press("GUARDAR");

@@ -132,12 +132,10 @@ TEST(QtDialogs, SpeakSpanishUnderAnEnglishSystemAndAreLargeEnoughToTouch)
     const QDateTime modified = QFileInfo(dated).lastModified();
     EXPECT_EQ(folder.date, modified.toString("dd/MM/yyyy HH:mm"));
 
-    const Seen file = chooserAsOpened([&] { EXPECT_EQ(desktop.chooseFile(nullptr), ""); });
-    EXPECT_THAT(file.buttons, IsSupersetOf({"&Abrir", "Cancelar"}));
     const Seen picture =
         chooserAsOpened([&] { EXPECT_EQ(desktop.choosePicture(nullptr, start.path()), ""); });
     EXPECT_THAT(picture.buttons, IsSupersetOf({"&Abrir", "Cancelar"}));
-    for (const Seen& chooser : {folder, file, picture}) {
+    for (const Seen& chooser : {folder, picture}) {
         EXPECT_THAT(chooser.controlHeights, Each(Ge(44)));
         EXPECT_GE(chooser.size.width(), 760);
         EXPECT_GE(chooser.size.height(), 520);
@@ -146,15 +144,29 @@ TEST(QtDialogs, SpeakSpanishUnderAnEnglishSystemAndAreLargeEnoughToTouch)
 
 /// Else a chooser would open where the program runs, in the shop's own folder: a backup must not be
 /// proposed inside what it copies.
-TEST(QtDialogs, AFolderChooserWithNoStartOpensInTheUsersDocuments)
+TEST(QtDialogs, AChooserWithNoStartOpensInTheUsersOwnFolderOfItsKind)
 {
     SystemDesktop desktop;
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QDir(documents).exists())
-        documents = QDir::homePath();
-    for (const QString& start : {QString(), QString("/no/hay/tal")}) {
-        const Seen chooser = chooserAsOpened([&] { EXPECT_EQ(desktop.chooseFolder(nullptr, start), ""); });
-        EXPECT_EQ(QDir(chooser.folder), QDir(documents)) << start.toStdString();
+    const auto ownFolder = [](QStandardPaths::StandardLocation kind) {
+        const QString own = QStandardPaths::writableLocation(kind);
+        return QDir(own).exists() ? own : QDir::homePath();
+    };
+    const struct {
+        const char* chooser;
+        std::function<QString(const QString&)> open;
+        QString expected;
+    } cases[] = {
+        {"folder", [&](const QString& start) { return desktop.chooseFolder(nullptr, start); },
+         ownFolder(QStandardPaths::DocumentsLocation)},
+        {"picture", [&](const QString& start) { return desktop.choosePicture(nullptr, start); },
+         ownFolder(QStandardPaths::PicturesLocation)},
+    };
+    for (const auto& each : cases) {
+        for (const QString& start : {QString(), QString("/no/hay/tal")}) {
+            const Seen chooser = chooserAsOpened([&] { EXPECT_EQ(each.open(start), ""); });
+            EXPECT_EQ(QDir(chooser.folder), QDir(each.expected))
+                << each.chooser << " " << start.toStdString();
+        }
     }
 }
 

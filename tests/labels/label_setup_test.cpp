@@ -37,6 +37,22 @@ TEST_F(LabelSetup, FirstRunDemandsALayoutOfEachKindAndCloses)
     }
 }
 
+TEST_F(LabelSetup, ADoublePressOnTheDemandTicksNothingBeneath)
+{
+    open(Kind::Textil, SetupMode::FirstRun);
+    pressTwiceEachWay(
+        "ACEPTAR",
+        [&] {
+            user.press("GUARDAR");
+            EXPECT_EQ(user.message(), information("Escoga una opción en Etiquetas de Textil", 3000ms));
+        },
+        [&] {
+            EXPECT_FALSE(user.message());
+            for (const char* layout : {"ELEGIR AL IMPRIMIR.", "HOJA DE 55", "HOJA DE 91", "57X32mm"})
+                EXPECT_FALSE(user.isTicked(layout)) << layout;
+        });
+}
+
 TEST_F(LabelSetup, CountersAreLimitedAsTheyAreTypedAndCancelRestoresThem)
 {
     store.update("TPV", {{"ETIQTEX", 2}, {"CONTETIQ1", 7}});

@@ -26,6 +26,22 @@ TEST_F(SizeScreens, ChildrenPageApartAndCancelDropsHiddenPagesToo)
     EXPECT_EQ(user.reads("NIÑO EUR. : 1"), "20");
 }
 
+TEST_F(SizeScreens, ADoublePressOnTheWarningLeavesTheCursorInTheFirstBox)
+{
+    user.open([this] { editFootwearSizes(context, nullptr, SetupMode::Normal); });
+    pressTwiceEachWay(
+        "ACEPTAR",
+        [&] {
+            user.press("MODIFICAR");
+            EXPECT_THAT(user.message().value().text, HasText("SI MODIFICA LA NUMERACION DEL CALZADO"));
+        },
+        [&] {
+            EXPECT_FALSE(user.message());
+            EXPECT_EQ(user.focus(), "CABALLERO EUR. : 1");
+            user.press("CANCELAR");
+        });
+}
+
 TEST_F(SizeScreens, TextileLabelsAreStoredUncheckedButTrimmed)
 {
     user.open([this] { editTextileSizes(context, nullptr, SetupMode::FirstRun); });

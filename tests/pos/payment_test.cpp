@@ -49,6 +49,26 @@ TEST_F(Paying, AScanWhilePayingChangesNothing)
     EXPECT_EQ(storedCount(), 0);
 }
 
+TEST_F(Paying, ADoublePressOnTheRefusalChangesNothingBeneath)
+{
+    scanBoots();
+    scanBoots();
+    user.type("r100");
+    pressTwiceEachWay(
+        "ACEPTAR",
+        [&] {
+            user.press("ACEPTAR");
+            EXPECT_THAT(user.message().value().text, HasText("NO SE HA REALIZADO EL PAGO"));
+        },
+        [&] {
+            EXPECT_FALSE(user.message());
+            EXPECT_EQ(user.reads("Importe CONTADO"), "100,00");
+            EXPECT_EQ(user.reads("IMPORTE PENDIENTE :"), "59,90 €");
+        });
+    user.press("CANCELAR");
+    EXPECT_EQ(storedCount(), 0);
+}
+
 TEST_F(Paying, CardIsAlwaysExactAndTheCashBoxTakesItBack)
 {
     scanBoots();

@@ -1,6 +1,7 @@
 #include "pos/till.h"
 #include "till_fixture.h"
 #include "ui/grid.h"
+#include "ui/press_guard.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -92,6 +93,46 @@ TEST_F(SaleLines, AScanIntoTheLineEditorClosesItAndIsReadAsALine)
     EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTIN"), HasText("1 | " + barcode(skirt, "38"))));
     pay();
     EXPECT_EQ(stock(boots, "38"), 2);
+}
+
+TEST_F(SaleLines, AScanWhileAWarningShowsOrJustAfterItClosedBecomesItsLine)
+{
+    store.update("CONTENEDOR", {{"EXISTEN", 5}});
+    const Message belts = exclamation("EL PRODUCTO SELECCIONADO TIENE EXISTENCIAS MINIMAS =5", 2500ms);
+    scanBelt();
+    EXPECT_EQ(user.message(), belts);
+    user.wait(600ms);
+    scanBoots();
+    EXPECT_EQ(
+        user.message(),
+        exclamation("EL PRODUCTO SELECCIONADO CON EL NUMERO (38) TIENE EXISTENCIAS MINIMAS =3", 2500ms));
+    user.wait(2500ms);
+    EXPECT_FALSE(user.message());
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | CINTURON"), HasText("1 | BOTIN")));
+    user.wait(200ms);
+    scanBelt();
+    EXPECT_EQ(user.message(), belts);
+    user.wait(PressGuard::Moment);
+    user.acknowledge();
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("2 | CINTURON"), HasText("1 | BOTIN")));
+    EXPECT_EQ(user.focus(), CommandBox);
+    EXPECT_EQ(user.reads(CommandBox), "");
+}
+
+TEST_F(SaleLines, AScanNeverAnswersTheSoldOutQuestion)
+{
+    const Article sandal = addArticle(Kind::Calzado, Gender::Senora, "SANDALIA", 30_eur, 0);
+    user.scan(barcode(sandal, "38"));
+    const std::optional<Message> asked = user.message();
+    ASSERT_TRUE(asked && asked->preset);
+    user.wait(1s);
+    scanBelt();
+    EXPECT_EQ(user.message(), asked);
+    EXPECT_TRUE(dynamic_cast<MessageBox*>(user.window())->isKeepingScanOut());
+    user.answer(Answer::No);
+    EXPECT_THAT(user.rows(), IsEmpty());
+    EXPECT_EQ(user.reads(CommandBox), "");
+    EXPECT_EQ(user.focus(), CommandBox);
 }
 
 TEST_F(SaleLines, DiscountIsTypedEitherWayWithinItsLimits)

@@ -167,13 +167,17 @@ TEST_F(Waits, GivingUpACollectionKeepsTheSaleOnScreenUncollected)
     user.open([this] { openTill(context, nullptr); });
     user.scan(barcode(belt));
     holdData();
-    user.type("ra");
+    user.press("COBRAR");
+    user.press("ACEPTAR");
     pressAround();
+    // A scan too: it would read the store, which is waiting.
+    user.scan(barcode(belt));
     user.wait(StoreWait::Moment);
     giveUp();
     EXPECT_FALSE(user.message());
     EXPECT_EQ(user.screen(), "frmventa");
-    EXPECT_THAT(user.rows(), SizeIs(1));
+    ASSERT_THAT(user.rows(), SizeIs(1));
+    EXPECT_TRUE(user.rows().first().startsWith("1 | CINTURON")) << user.rows().first().toStdString();
     EXPECT_EQ(store.number("SELECT count(*) FROM FACTURA"), 0);
     EXPECT_THAT(desktop.printed, IsEmpty());
 

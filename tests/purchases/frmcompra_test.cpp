@@ -291,6 +291,15 @@ TEST_F(PurchaseScreen, AScanIntoTheEditorCancelsItAndIsReadAsALine)
     EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTA"), HasText("1 | CINTURON")));
     EXPECT_EQ(user.focus(), Commands);
 
+    // Also while the editor tells of a mistake: the message and then the editor give way.
+    editLine(0);
+    user.fill("%Dto", "150");
+    EXPECT_EQ(user.message(), information("El % Descuento del Producto no puede superar el 100%"));
+    user.scan(shortLabel);
+    EXPECT_FALSE(user.isShown("ACEPTAR"));
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTA"), HasText("2 | CINTURON")));
+    EXPECT_EQ(user.focus(), Commands);
+
     // Typed by hand, the same digits and Enter are a description.
     editLine(1);
     user.type(shortLabel);
@@ -298,7 +307,7 @@ TEST_F(PurchaseScreen, AScanIntoTheEditorCancelsItAndIsReadAsALine)
     EXPECT_EQ(user.reads("Descripción"), shortLabel);
     EXPECT_EQ(user.focus(), "Coste");
     user.press("ACEPTAR");
-    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTA"), HasText("1 | " + shortLabel)));
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTA"), HasText("2 | " + shortLabel)));
 }
 
 TEST_F(PurchaseScreen, TheEditorLimitsTheDiscountKeepsManyUnitsAndMakesAReturn)

@@ -67,6 +67,7 @@ TEST_F(Employees, NewEmployeeCanLogIn)
     for (const QString path : {"/fotos/marta.png", ""}) {
         desktop.chosenPath = path;
         user.press("FOTO");
+        EXPECT_EQ(desktop.lastChooser, "picture");
     }
     user.press("GUARDAR");
     EXPECT_THAT(user.rows(), ElementsAre("MARTA | ADMINISTRADOR | 600"));

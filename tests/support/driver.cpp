@@ -5,12 +5,14 @@
 #include "ui/command_box.h"
 #include "ui/grid.h"
 #include "ui/press_guard.h"
+#include "ui/scan_keys.h"
 #include "ui/store_wait.h"
 
 #include <QCalendarWidget>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+#include <QStyleHints>
 #include <QTest>
 #include <QThread>
 #include <QWindow>
@@ -24,6 +26,9 @@ constexpr const char* TimeLeft = "driverTimeLeft";
 /// The driver's clock for keys, in ms: a person's keys come this far apart, a scanner's this close.
 constexpr Timeout PersonsKeyGap{250};
 constexpr Timeout ScannersKeyGap{2};
+/// A person's taps come this far apart, more than a double tap's; the second of a double tap this close.
+constexpr Timeout PersonsTapGap{1000};
+constexpr Timeout DoubleTapGap{90};
 
 int loopLevel()
 {
@@ -109,32 +114,70 @@ void Driver::press(const QString& name)
 
 void Driver::doubleClick(const QString& name)
 {
-    QWidget* widget = usableControl(name);
+    QWidget* widget = pressable(name);
     click(widget, widget->rect().center(), 2);
 }
 
 void Driver::tap(const QString& name)
 {
+    touch(usableControl(name), 1);
+}
+
+void Driver::doubleTap(const QString& name)
+{
+    touch(pressable(name), 2);
+}
+
+QWidget* Driver::pressable(const QString& name) const
+{
+    if (!message())
+        return usableControl(name);
+    QWidget* button = find(name);
+    if (!button)
+        fail(name + " is not shown");
+    return button;
+}
+
+void Driver::touch(QWidget* widget, int times)
+{
     static QPointingDevice* const finger = QTest::createTouchDevice();
-    QWidget* widget = usableControl(name);
-    QWindow* target = widget->window()->windowHandle();
-    const QPoint place = widget->mapTo(widget->window(), widget->rect().center());
-    run([=] {
-        QTest::touchEvent(target, finger).press(0, place, target);
-        QTest::touchEvent(target, finger).release(0, place, target);
-    });
+    const QPoint global = widget->mapToGlobal(widget->rect().center());
+    for (int each = 0; each < times; ++each) {
+        m_keyTime += quint64((each == 0 ? PersonsTapGap : DoubleTapGap).count());
+        run([=, this] {
+            QWindow* target = each == 0 ? widget->window()->windowHandle() : frontWindow();
+            const QPoint place = target->mapFromGlobal(global);
+            const QScopedValueRollback stamp(m_keyStamp, m_keyTime);
+            QTest::touchEvent(target, finger).press(0, place, target);
+            QTest::touchEvent(target, finger).release(0, place, target);
+        });
+    }
 }
 
 void Driver::click(QWidget* widget, QPoint position, int times)
 {
-    QWindow* target = widget->window()->windowHandle();
-    const QPoint place = widget->mapTo(widget->window(), position);
-    run([=] {
-        if (times == 2)
-            QTest::mouseDClick(target, Qt::LeftButton, {}, place);
-        else
-            QTest::mouseClick(target, Qt::LeftButton, {}, place);
-    });
+    const QPoint global = widget->mapToGlobal(position);
+    for (int each = 0; each < times; ++each) {
+        m_keyTime += quint64((each == 0 ? PersonsTapGap : DoubleTapGap).count());
+        run([=, this] {
+            const QPointer<QWindow> under = each == 0 ? widget->window()->windowHandle() : frontWindow();
+            const QPointF place = under->mapFromGlobal(QPointF(global));
+            const int time = int(m_keyTime);
+            qt_handleMouseEvent(under, place, global, Qt::LeftButton, Qt::LeftButton,
+                                QEvent::MouseButtonPress, {}, time);
+            // The press may have opened a modal screen and closed it again.
+            if (under)
+                qt_handleMouseEvent(under, place, global, Qt::NoButton, Qt::LeftButton,
+                                    QEvent::MouseButtonRelease, {}, time);
+        });
+    }
+}
+
+QWindow* Driver::frontWindow() const
+{
+    if (!window())
+        fail("no screen is open");
+    return window()->windowHandle();
 }
 
 void Driver::type(const QString& text)
@@ -158,7 +201,9 @@ void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void Driver::scan(const QString& code)
 {
-    usableWindow();
+    // A scanner is used without a look at the screen, whatever is on show.
+    if (!window())
+        fail("no screen is open");
     Timeout gap = PersonsKeyGap;
     for (const QChar character : code)
         sendKey(Qt::Key(character.toUpper().unicode()), character, {}, std::exchange(gap, ScannersKeyGap));
@@ -268,7 +313,10 @@ void Driver::wait(Timeout time)
         fail("no screen is open");
     const Timeout start = m_now;
     std::vector<std::pair<qint64, QPointer<QTimer>>> due;
-    for (QTimer* timer : window()->findChildren<QTimer*>()) {
+    QList<QTimer*> timers = window()->findChildren<QTimer*>();
+    if (PressGuard* guard = Application::pressGuard())
+        timers << guard->findChildren<QTimer*>();
+    for (QTimer* timer : timers) {
         const QVariant frozen = timer->property(TimeLeft);
         if (!timer->isSingleShot() || !(frozen.isValid() || timer->isActive()))
             continue;
@@ -550,11 +598,13 @@ bool Driver::eventFilter(QObject* watched, QEvent* event)
     // A pause between keys is the keyboard's time, which only wait() moves: however slowly this machine
     // sends the keys of a scan, no pause comes between them. So is the time of a wait for the store.
     if (event->type() == QEvent::Timer
-        && (watched->objectName() == ScanPauseName || watched->objectName() == WaitTimerName))
+        && (watched->objectName() == scan_keys::PauseName || watched->objectName() == WaitTimerName))
         return true;
     // The window takes a key before it hands it to a widget, so every widget sees the time set here.
-    if (m_keyStamp && dynamic_cast<QKeyEvent*>(event))
-        static_cast<QKeyEvent*>(event)->setTimestamp(m_keyStamp);
+    // Keys and fingers alike, but not what the program sends with times of its own.
+    if (m_keyStamp && event->spontaneous()
+        && (dynamic_cast<QKeyEvent*>(event) || dynamic_cast<QTouchEvent*>(event)))
+        static_cast<QInputEvent*>(event)->setTimestamp(m_keyStamp);
     if (event->type() == QEvent::Show && dynamic_cast<MessageBox*>(watched)) {
         for (QTimer* timer : watched->findChildren<QTimer*>()) {
             timer->stop();

@@ -33,9 +33,13 @@ public:
 
     /// Clicks a button, a check box or a box.
     void press(const QString& name);
+    /// The second click goes to whatever lies at that place by then, as when the first closed a message;
+    /// so the button may be a message's.
     void doubleClick(const QString& name);
     /// Touches a control with one finger, as on the till's screen.
     void tap(const QString& name);
+    /// Two taps 90 ms apart, the second as the second click of doubleClick().
+    void doubleTap(const QString& name);
     /// Clicks at a place of a widget, for what has no name.
     void click(QWidget* widget, QPoint position, int times = 1);
     /// Types wherever the focus is, as a person does, with a pause before each key.
@@ -43,7 +47,8 @@ public:
     /// The same with the keys that far apart.
     void type(const QString& text, Timeout gap);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-    /// Types a code and Enter with no pause, as a scanner does, into whatever the code opens.
+    /// Types a code and Enter with no pause, as a scanner does, into whatever the code opens, also while a
+    /// message is on show.
     void scan(const QString& code);
     /// Clicks into a box and types over its text.
     void fill(const QString& name, const QString& text);
@@ -101,6 +106,11 @@ private:
     QWidget* usableWindow() const;
     QWidget* usableControl(const QString& name) const;
     QWidget* find(const QString& name) const;
+    /// A control of the screen, or a button of the message on show.
+    QWidget* pressable(const QString& name) const;
+    /// The window that input reaches now.
+    QWindow* frontWindow() const;
+    void touch(QWidget* widget, int times);
     /// `gap` is the time since the key before, on the driver's own clock, which stamps the key's events.
     void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, Timeout gap);
     void run(std::function<void()> action);
@@ -117,9 +127,10 @@ private:
     std::exception_ptr m_escaped;
     /// The time of the program's timers, which only wait() moves.
     Timeout m_now{};
-    /// The keyboard's own time, which each key moves by its gap from the one before, as its events carry.
+    /// The time of the keyboard, the mouse and the finger, which each key, click and tap moves by its gap
+    /// from the one before, as their events carry.
     quint64 m_keyTime = 0;
-    /// The time of the key being sent; 0 between keys.
+    /// The time of the key or tap being sent; 0 between them.
     quint64 m_keyStamp = 0;
 };
 

@@ -64,7 +64,6 @@ public:
         return hasCalculator;
     }
     void showKeyboard() override { started << "keyboard"; }
-    QString chooseFile(QWidget*) override { return choose("file"); }
     QString choosePicture(QWidget*, const QString& start) override
     {
         pictureStart = start;

@@ -201,4 +201,18 @@ QString ScreenTest::readPreview()
     return desktop.lastPrint().text();
 }
 
+void ScreenTest::pressTwiceEachWay(const QString& button, const std::function<void()>& before,
+                                   const std::function<void()>& after)
+{
+    for (const bool tapped : {true, false}) {
+        SCOPED_TRACE(tapped ? "a double tap" : "a double click");
+        before();
+        if (tapped)
+            user.doubleTap(button);
+        else
+            user.doubleClick(button);
+        after();
+    }
+}
+
 } // namespace tarvelo

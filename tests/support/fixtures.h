@@ -93,6 +93,10 @@ protected:
     /// Searches the descriptions of the kind pressed for "BOT", where BOTA and BOTIN are to be found, and
     /// checks that the results show `results` rows beside the eight of the list `lines`.
     void searchBeside(const QString& lines, int results);
+    /// A double tap and a double click on the button of that name, one after the other, each once `before`
+    /// has run; `after` checks what each left.
+    void pressTwiceEachWay(const QString& button, const std::function<void()>& before,
+                           const std::function<void()>& after);
 
     Context context{store, desktop, {}};
     Driver user;

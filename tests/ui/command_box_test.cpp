@@ -1,6 +1,8 @@
 #include "ui/command_box.h"
 
 #include "support/fixtures.h"
+#include "ui/press_guard.h"
+#include "ui/scan_keys.h"
 
 namespace tarvelo {
 namespace {
@@ -102,6 +104,59 @@ TEST_F(CommandBoxTest, AScanIsToldFromTypingByTheTimesOfItsKeys)
         EXPECT_EQ(user.reads("Nota"), note);
         EXPECT_EQ(std::exchange(log, {}), set) << qPrintable(note);
     }
+}
+
+TEST_F(CommandBoxTest, AMessageWithOneButtonGivesWayToAScanAndAQuestionKeepsItOut)
+{
+    QStringList log;
+    NoteHost host(log);
+    user.open([&] { host.exec(); });
+    const QString code = "1100004204386";
+    const std::function<void()> messages[] = {
+        [&] { inform(&host, "Hecho"); },
+        [&] { warn(&host, "Cuidado", 2500ms); },
+        [&] { log << (confirm(&host, "¿Seguro?") ? "SI" : "NO"); },
+    };
+    for (const std::function<void()>& message : messages) {
+        user.open([&] {
+            message();
+            log << "closed";
+        });
+        // Also within the moment in which a message takes no Enter.
+        user.scan(code);
+    }
+    EXPECT_THAT(log, ElementsAre("closed", "42", "closed", "42"));
+    EXPECT_EQ(user.message(), question("¿Seguro?"));
+    EXPECT_TRUE(dynamic_cast<MessageBox*>(user.window())->isKeepingScanOut());
+    user.wait(1s);
+    EXPECT_FALSE(dynamic_cast<MessageBox*>(user.window())->isKeepingScanOut());
+    user.scan(code);
+    user.answer(Answer::No);
+    EXPECT_THAT(log, ElementsAre("closed", "42", "closed", "42", "NO", "closed"));
+    EXPECT_EQ(user.reads("Nota"), "");
+
+    // Just after a message closed by itself, a scan is read and a person's key is dropped.
+    for (const QString& keys : {code, QString("5")}) {
+        log.clear();
+        user.open([&] { warn(&host, "Cuidado", 2500ms); });
+        user.wait(2500ms);
+        user.wait(200ms);
+        if (keys == code)
+            user.scan(code);
+        else
+            user.type(keys);
+        user.wait(PressGuard::Moment);
+        EXPECT_THAT(log, keys == code ? QStringList{"42"} : QStringList{}) << qPrintable(keys);
+        EXPECT_EQ(user.reads("Código de barras"), "");
+    }
+    // From a scanner that sends no Enter, once it has paused.
+    log.clear();
+    user.open([&] { warn(&host, "Cuidado", 2500ms); });
+    user.wait(2600ms);
+    user.type(code, 2ms);
+    user.wait(scan_keys::ScanKeyGap);
+    user.wait(scan_keys::ScanKeyGap);
+    EXPECT_THAT(log, ElementsAre("42"));
 }
 
 } // namespace

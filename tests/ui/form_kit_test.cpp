@@ -4,6 +4,7 @@
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/press_guard.h"
+#include "ui/scan_keys.h"
 #include "ui/store_wait.h"
 #include "ui/theme.h"
 
@@ -165,10 +166,10 @@ TEST_F(FormKit, PressJustAfterAMessageClosedItselfIsSwallowed)
         form.log.clear();
         closeByItself();
         press();
-        user.wait(PressGuard::Moment - PressGuard::BurstGap);
+        user.wait(PressGuard::Moment - 1ms);
         press();
         EXPECT_THAT(form.log, IsEmpty());
-        user.wait(PressGuard::BurstGap);
+        user.wait(1ms);
         press();
         EXPECT_THAT(form.log, ElementsAre("first"));
     }
@@ -180,16 +181,16 @@ TEST_F(FormKit, PressJustAfterAMessageClosedItselfIsSwallowed)
     user.type("c");
     EXPECT_EQ(user.reads("Nombre"), "C");
 
-    // A scanner's code that begins within the moment is dropped whole.
+    // Quick keys that begin within the moment and are no scan are dropped whole, also after it.
     user.fill("Nombre", "");
     closeByItself();
-    user.wait(PressGuard::Moment - 10ms);
+    user.wait(PressGuard::Moment - 20ms);
     for (const QString digit : {"1", "2", "3"}) {
-        user.type(digit);
-        user.wait(PressGuard::BurstGap - 1ms);
+        user.type(digit, 0ms);
+        user.wait(15ms);
     }
+    user.wait(scan_keys::ScanKeyGap);
     EXPECT_EQ(user.reads("Nombre"), "");
-    user.wait(1ms);
     user.type("c");
     EXPECT_EQ(user.reads("Nombre"), "C");
 
@@ -215,6 +216,13 @@ TEST_F(FormKit, PressJustAfterAMessageClosedItselfIsSwallowed)
     user.acknowledge();
     user.type("d");
     EXPECT_EQ(user.reads("Nombre"), "CD");
+
+    // A scan within the moment is a scan: it goes on as if there had been no message.
+    user.fill("Nombre", "");
+    closeByItself();
+    user.wait(200ms);
+    user.scan("1100004204386");
+    EXPECT_EQ(user.reads("Nombre"), "11000042");
 }
 
 TEST_F(FormKit, AnsweredMessagePassesNothingOn)

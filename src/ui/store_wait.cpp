@@ -107,7 +107,9 @@ void StoreWait::begin()
 
 void StoreWait::say()
 {
-    delete m_moment;
+    // Not deleted here: this may be its own timeout.
+    if (m_moment)
+        m_moment->stop();
     if (m_window)
         holdPresses(false);
     m_box = new WaitNotice(m_window, m_notice);

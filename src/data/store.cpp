@@ -5,6 +5,7 @@
 #include "data/sqlite_errors.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace tarvelo {
@@ -45,6 +46,7 @@ void naming(const QString& file, Work work)
 template <class Work>
 auto Store::talking(Work work)
 {
+    const auto over = qScopeGuard([this] { endWait(); });
     try {
         return translatingErrors(work);
     } catch (const StoreError&) {
@@ -55,14 +57,15 @@ auto Store::talking(Work work)
     }
 }
 
-Store::Store(const Installation& installation, WaitHandler waitHandler)
-    : Store(installation, Access::Existing, std::move(waitHandler))
+Store::Store(const Installation& installation, WaitHandler waitHandler, WaitOver waitOver)
+    : Store(installation, Access::Existing, std::move(waitHandler), std::move(waitOver))
 {
     waitFor(m_presence, AdvisoryLock::Shared);
 }
 
-Store::Store(const Installation& installation, Access access, WaitHandler waitHandler)
-    : m_installation(installation), m_presence(installation, "puestos"), m_waitHandler(std::move(waitHandler))
+Store::Store(const Installation& installation, Access access, WaitHandler waitHandler, WaitOver waitOver)
+    : m_installation(installation), m_presence(installation, "puestos"),
+      m_waitHandler(std::move(waitHandler)), m_waitOver(std::move(waitOver))
 {
     for (const QString& file : {installation.dataFile(), installation.settingsFile()}) {
         if (access == Access::Existing && !QFileInfo::exists(file))
@@ -202,15 +205,28 @@ bool Store::whileAlone(const std::function<void()>& work)
         if (alone)
             work();
     } catch (...) {
-        waitFor(m_presence, AdvisoryLock::Shared);
+        rejoin();
         throw;
     }
-    waitFor(m_presence, AdvisoryLock::Shared);
+    rejoin();
     return alone;
+}
+
+void Store::rejoin()
+{
+    for (;;) {
+        try {
+            waitFor(m_presence, AdvisoryLock::Shared);
+            return;
+        } catch (const WaitAbandoned&) {
+            // A connected workstation must be seen as one, or another could pack beside it.
+        }
+    }
 }
 
 void Store::waitFor(AdvisoryLock& lock, AdvisoryLock::Mode mode)
 {
+    const auto over = qScopeGuard([this] { endWait(); });
     for (int attempt = 0; !lock.tryLock(mode); ++attempt) {
         if (!pause(attempt)) {
             m_abandoned = false;
@@ -228,8 +244,15 @@ bool Store::pause(int attempt)
 {
     // Uneven steps keep waiting workstations from retrying in unison.
     QThread::msleep(1 + QRandomGenerator::global()->bounded(qMin(attempt, 20) + 1));
+    m_waiting = true;
     m_abandoned = m_waitHandler && !m_waitHandler();
     return !m_abandoned;
+}
+
+void Store::endWait()
+{
+    if (std::exchange(m_waiting, false) && m_waitOver)
+        m_waitOver();
 }
 
 Transaction::Transaction(Store& store, Writes writes) : m_store(store), m_nested(store.inTransaction())

@@ -32,11 +32,13 @@ public:
     /// Called many times a second during any wait, to keep the windows painted. It must not use the store.
     /// It returns whether to go on waiting: when it gives up, the call that waited throws WaitAbandoned.
     using WaitHandler = std::function<bool()>;
+    /// Called once a wait is over, whether what waited went on or gave up. It must not use the store.
+    using WaitOver = std::function<void()>;
 
     /// Opens existing data. Data that is missing, damaged, of another version or without its own tables,
     /// such as the other file copied over it, is refused untouched, naming its file.
     /// While another workstation holds the data, or packs it, this waits as every call does.
-    explicit Store(const Installation& installation, WaitHandler waitHandler = {});
+    explicit Store(const Installation& installation, WaitHandler waitHandler = {}, WaitOver waitOver = {});
     ~Store();
 
     const Installation& installation() const { return m_installation; }
@@ -86,20 +88,30 @@ public:
 
     /// Returns once the lock is held.
     void waitFor(AdvisoryLock& lock, AdvisoryLock::Mode mode);
-    void setWaitHandler(WaitHandler handler) { m_waitHandler = std::move(handler); }
+    void setWaitHandler(WaitHandler handler, WaitOver over = {})
+    {
+        m_waitHandler = std::move(handler);
+        m_waitOver = std::move(over);
+    }
 
 private:
     friend class Transaction;
     friend void createData(const Installation&, const QString&, QDate);
 
     enum class Access { Existing, Create };
-    Store(const Installation& installation, Access access, WaitHandler waitHandler = {});
+    Store(const Installation& installation, Access access, WaitHandler waitHandler = {},
+          WaitOver waitOver = {});
 
     /// Refuses data of another version, without its own tables or plainly damaged.
     void checkDatabase(const QString& database);
     void script(const QString& sql);
     /// Returns whether to go on waiting.
     bool pause(int attempt);
+    /// Tells the wait handler that a wait is over, if there was one.
+    void endWait();
+    /// Takes the shared presence back after holding it alone, however long that waits: this wait cannot be
+    /// given up.
+    void rejoin();
     /// Runs code that talks to SQLite: its failures leave as StoreError, or WaitAbandoned.
     template <class Work>
     auto talking(Work work);
@@ -107,6 +119,8 @@ private:
     Installation m_installation;
     AdvisoryLock m_presence;
     WaitHandler m_waitHandler;
+    WaitOver m_waitOver;
+    bool m_waiting = false;
     bool m_abandoned = false;
     std::unique_ptr<SQLite::Database> m_database;
     std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> m_statements;

@@ -5,9 +5,8 @@
 #include "programas/wiring.h"
 #include "shell/frmcontrasena.h"
 #include "shell/frmprincipal.h"
-#include "ui/application.h"
+#include "ui/store_wait.h"
 
-#include <QElapsedTimer>
 #include <QScreen>
 
 namespace tarvelo {
@@ -25,38 +24,16 @@ std::unique_ptr<QWidget> showBackdrop()
     return backdrop;
 }
 
-/// A wait shorter than this, such as for another till's sale, shows nothing.
-constexpr Timeout UnnoticedWait = 200ms;
-
-/// The shop's store, once no other workstation holds or packs its data; from then on it keeps the windows
-/// painted while it waits. Closing the window that says that it waits gives the wait up: there is no
-/// store then, and nothing has changed.
-std::unique_ptr<Store> openStore(const Installation& installation)
+/// The shop's store, once no other workstation holds or packs its data. Giving up that wait leaves
+/// no store, and nothing has changed.
+std::unique_ptr<Store> openStore(const Installation& installation, StoreWait& wait)
 {
-    QElapsedTimer waited;
-    waited.start();
-    const auto open = [&](Timeout patience) -> std::unique_ptr<Store> {
-        try {
-            return std::make_unique<Store>(
-                installation, [&waited, patience] { return Timeout(waited.elapsed()) < patience; });
-        } catch (const WaitAbandoned&) {
-            return nullptr;
-        }
-    };
-    std::unique_ptr<Store> store = open(UnnoticedWait);
-    if (!store) {
-        waitUntil(nullptr,
-                  "Otro puesto está usando los datos de la tienda. Tarvelo espera a que queden libres y "
-                  "seguirá por sí solo.",
-                  [&] { return (store = open(0ms)) != nullptr; });
+    try {
+        return std::make_unique<Store>(
+            installation, [&wait] { return wait.waiting(); }, [&wait] { wait.over(); });
+    } catch (const WaitAbandoned&) {
+        return nullptr;
     }
-    if (store) {
-        store->setWaitHandler([] {
-            Application::keepPainting();
-            return true;
-        });
-    }
-    return store;
 }
 
 void pack(Store& store)
@@ -65,6 +42,8 @@ void pack(Store& store)
         regenerar(store);
     } catch (const Failure& failure) {
         report(nullptr, failure);
+    } catch (const WaitAbandoned&) {
+        // Not packed this time.
     }
 }
 
@@ -113,9 +92,11 @@ void serveLogins(Context& context)
 int runProgram(Desktop& desktop, const QString& folder)
 {
     try {
-        const std::unique_ptr<Store> store = openStore(Installation(folder));
+        StoreWait wait(StoreWait::Starting);
+        const std::unique_ptr<Store> store = openStore(Installation(folder), wait);
         if (!store)
             return EXIT_SUCCESS;
+        wait.setNotice(StoreWait::Acting);
         Context context{*store, desktop, {}};
         serveLogins(context);
         return EXIT_SUCCESS;

@@ -2,24 +2,32 @@
 
 #include "ui/messages.h"
 #include "ui/press_guard.h"
+#include "ui/store_wait.h"
 #include "ui/theme.h"
 
 namespace tarvelo {
-namespace {
 
 /// A timer whose event is dropped fires again later.
 class TimerHold : public QObject {
 public:
-    TimerHold() { qApp->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+    using QObject::QObject;
+
+    void hold(bool held) { m_holds += held ? 1 : -1; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return m_holds > 0 && event->type() == QEvent::Timer && watched->objectName() != WaitTimerName;
+    }
+
+private:
+    int m_holds = 0;
 };
 
-} // namespace
-
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv), m_pressGuard(new PressGuard(this))
+    : QApplication(argc, argv), m_pressGuard(new PressGuard(this)), m_timerHold(new TimerHold(this))
 {
     installEventFilter(m_pressGuard);
+    installEventFilter(m_timerHold);
     setApplicationName("Tarvelo");
     setQuitOnLastWindowClosed(false);
     theme::apply();
@@ -35,16 +43,21 @@ bool Application::notify(QObject* receiver, QEvent* event)
     }
 }
 
-void Application::keepPainting()
+void Application::holdTimers(bool held)
 {
-    const TimerHold hold;
-    processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (Application* application = self())
+        application->m_timerHold->hold(held);
 }
 
 PressGuard* Application::pressGuard()
 {
-    auto* application = dynamic_cast<Application*>(instance());
+    Application* application = self();
     return application ? application->m_pressGuard : nullptr;
+}
+
+Application* Application::self()
+{
+    return dynamic_cast<Application*>(QCoreApplication::instance());
 }
 
 } // namespace tarvelo

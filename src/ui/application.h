@@ -5,6 +5,7 @@
 namespace tarvelo {
 
 class PressGuard;
+class TimerHold;
 
 /// The themed application. An error that no screen caught becomes a message, not a silent end.
 class Application : public QApplication {
@@ -13,14 +14,18 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    /// Paints what needs painting and holds input and timers back: the store's wait handler.
-    static void keepPainting();
+    /// While held, no timer fires but a wait's own (WaitTimerName): what the others set off could use the
+    /// store, which is waiting. Holds nest.
+    static void holdTimers(bool held);
 
     /// Null when the application is not an Application.
     static PressGuard* pressGuard();
 
 private:
+    static Application* self();
+
     PressGuard* m_pressGuard;
+    TimerHold* m_timerHold;
 };
 
 } // namespace tarvelo

@@ -1,6 +1,7 @@
 #include "ui/messages.h"
 
 #include "core/failure.h"
+#include "data/store_error.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
 #include "ui/press_guard.h"
@@ -25,55 +26,6 @@ QPixmap pictureOf(Icon icon, qreal pixelRatio)
     }
     return {};
 }
-
-/// Asks again and again whether what it waits for is ready, while the user can see why nothing happens.
-class WaitBox : public MessageBox {
-public:
-    static constexpr Timeout Retry = 100ms;
-
-    WaitBox(QWidget* parent, const QString& text, const std::function<bool()>& ready)
-        : MessageBox(parent, {text, Icon::Information}, {"&SALIR", "power"}), m_ready(ready)
-    {
-        m_retry->setSingleShot(true);
-        connect(m_retry, &QTimer::timeout, this, &WaitBox::retry);
-        m_retry->start(Retry);
-    }
-
-    /// Whether what it waited for is ready.
-    bool run()
-    {
-        const bool ready = exec() == Accepted;
-        if (m_escaped)
-            std::rethrow_exception(m_escaped);
-        return ready;
-    }
-
-protected:
-    /// A scanner's Enter, at a till where the habit is to sell, would leave the program.
-    bool takesEnter() const override { return false; }
-    /// Nor may a scan close it: its one button gives up.
-    bool givesWayToScans() const override { return false; }
-
-private:
-    void retry()
-    {
-        try {
-            if (m_ready()) {
-                closeByItself();
-                return;
-            }
-        } catch (...) {
-            m_escaped = std::current_exception();
-            done(Rejected);
-            return;
-        }
-        m_retry->start(Retry);
-    }
-
-    const std::function<bool()>& m_ready;
-    QTimer* m_retry = new QTimer(this);
-    std::exception_ptr m_escaped;
-};
 
 } // namespace
 
@@ -180,13 +132,10 @@ bool confirm(QWidget* parent, const QString& question, Icon icon, Answer preset)
     return MessageBox(parent, {question, icon, {}, preset}).exec() == QDialog::Accepted;
 }
 
-bool waitUntil(QWidget* parent, const QString& text, const std::function<bool()>& ready)
-{
-    return WaitBox(parent, text, ready).run();
-}
-
 void report(QWidget* parent, const std::exception& error)
 {
+    if (dynamic_cast<const WaitAbandoned*>(&error))
+        return;
     const auto* failure = dynamic_cast<const Failure*>(&error);
     if (!failure) {
         tell(parent, Icon::Stop, QString("Se ha producido un error inesperado (%1)").arg(error.what()));

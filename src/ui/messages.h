@@ -35,12 +35,8 @@ inline void warn(QWidget* parent, const QString& text, Timeout timeout = {})
 bool confirm(QWidget* parent, const QString& question, Icon icon = Icon::Question,
              Answer preset = Answer::Yes);
 
-/// Shows the text while `ready` returns false, asking it again every moment, and returns true once it
-/// returns true. Closing the box, or its SALIR, gives up: that returns false at once. What `ready`
-/// throws closes the box and leaves from here.
-bool waitUntil(QWidget* parent, const QString& text, const std::function<bool()>& ready);
-
-/// Shows a Failure's own text, and anything else as an unexpected error.
+/// Shows a Failure's own text, and anything else as an unexpected error; nothing for a wait that the user
+/// gave up, which has nothing to mend.
 void report(QWidget* parent, const std::exception& error);
 
 } // namespace tarvelo

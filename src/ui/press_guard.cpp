@@ -87,7 +87,7 @@ bool PressGuard::isFromKeyboard(const QEvent* event)
 
 bool PressGuard::isQuiet() const
 {
-    return m_clock() < m_quietUntil;
+    return m_held || m_clock() < m_quietUntil;
 }
 
 bool PressGuard::eventFilter(QObject* watched, QEvent* event)
@@ -107,6 +107,13 @@ bool PressGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel: return watched->isWindowType() && filterTouch(watched, event);
+    case QEvent::Wheel: return m_held && watched->isWindowType() && drop(event);
+    case QEvent::Close:
+        if (!m_held || !watched->isWindowType())
+            return false;
+        // Ignored, so that nothing closes.
+        event->ignore();
+        return true;
     default: return false;
     }
 }
@@ -152,6 +159,15 @@ PressGuard::Verdict PressGuard::judgeKey(QWindow* window, const QKeyEvent* key, 
     const quint64 time = key->timestamp();
     const bool close = m_lastKey && scan_keys::follows(time, *m_lastKey);
     m_lastKey = time;
+    if (m_held) {
+        // What the keys set off would use the store, which is waiting: a scan is dropped too, with the rest
+        // of its burst after the wait.
+        if (!m_run.empty())
+            endRun(false);
+        m_dropping = true;
+        m_pause.start();
+        return Verdict::Drop;
+    }
     if (!m_run.empty()) {
         if (continuesRun(key, close)) {
             m_run.push_back({window, key->key(), key->modifiers(), key->text(), time});

@@ -46,6 +46,9 @@ public:
     /// Whether a key that the program sends is one that the guard held back and now lets go: it came from
     /// the keyboard.
     static bool isFromKeyboard(const QEvent* event);
+    /// While held, as while the program waits for another workstation, every press is dropped, a scan's
+    /// keys too, and so are the wheel and the window manager's close.
+    void setHeld(bool held) { m_held = held; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +93,7 @@ private:
     bool filterTouch(QObject* watched, QEvent* event);
 
     Clock m_clock;
+    bool m_held = false;
     std::chrono::milliseconds m_quietUntil = std::chrono::milliseconds::min();
     /// What is down now, as the windows saw it go down.
     QSet<int> m_heldKeys;

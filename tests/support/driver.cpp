@@ -6,6 +6,7 @@
 #include "ui/grid.h"
 #include "ui/press_guard.h"
 #include "ui/scan_keys.h"
+#include "ui/store_wait.h"
 
 #include <QCalendarWidget>
 #include <QHeaderView>
@@ -57,8 +58,8 @@ QList<Screen*> openScreens()
 
 Driver::Driver()
 {
+    // Its ticks are taken in eventFilter().
     qApp->installEventFilter(this);
-    connect(&m_idle, &QTimer::timeout, this, &Driver::tick);
     m_idle.start(0);
     if (PressGuard* guard = Application::pressGuard())
         guard->setClock([this] { return m_now; });
@@ -586,12 +587,18 @@ void Driver::inspect(QWidget* screen) const
 
 bool Driver::eventFilter(QObject* watched, QEvent* event)
 {
+    // Taken here, before the program's own filters, which hold every other timer while the store waits.
+    if (event->type() == QEvent::Timer && watched == &m_idle) {
+        tick();
+        return true;
+    }
     // A change of layout climbs one parent per turn, and a click must wait until everything is in place.
     if (event->type() == QEvent::LayoutRequest && m_ticksLeft > 0)
         m_ticksLeft = SettlingTicks;
     // A pause between keys is the keyboard's time, which only wait() moves: however slowly this machine
-    // sends the keys of a scan, no pause comes between them.
-    if (event->type() == QEvent::Timer && watched->objectName() == scan_keys::PauseName)
+    // sends the keys of a scan, no pause comes between them. So is the time of a wait for the store.
+    if (event->type() == QEvent::Timer
+        && (watched->objectName() == scan_keys::PauseName || watched->objectName() == WaitTimerName))
         return true;
     // The window takes a key before it hands it to a widget, so every widget sees the time set here.
     // Keys and fingers alike, but not what the program sends with times of its own.

@@ -5,6 +5,7 @@
 #include "ui/grid.h"
 #include "ui/press_guard.h"
 #include "ui/scan_keys.h"
+#include "ui/store_wait.h"
 #include "ui/theme.h"
 
 #include <QAbstractItemView>
@@ -193,11 +194,18 @@ TEST_F(FormKit, PressJustAfterAMessageClosedItselfIsSwallowed)
     user.type("c");
     EXPECT_EQ(user.reads("Nombre"), "C");
 
-    // So does a wait that ends by itself.
+    // So does the message of a wait for another workstation, which ends by itself.
     bool ready = false;
-    user.open([&] { waitUntil(&form, "Espere", [&] { return ready; }); });
+    StoreWait wait(StoreWait::Acting);
+    user.open([&] {
+        while (!ready && wait.waiting()) {
+        }
+        wait.over();
+    });
+    user.wait(StoreWait::Moment);
+    ASSERT_TRUE(user.message());
     ready = true;
-    user.wait(100ms);
+    user.wait(0ms);
     ASSERT_FALSE(user.message());
     user.type("x");
     EXPECT_EQ(user.reads("Nombre"), "C");

@@ -1,0 +1,197 @@
+#include "data/settings.h"
+#include "pos/frmventa.h"
+#include "pos/sale_store.h"
+#include "programas/wiring.h"
+#include "support/fixtures.h"
+#include "ui/press_guard.h"
+#include "ui/store_wait.h"
+
+#include <QWindow>
+
+namespace tarvelo {
+namespace {
+
+/// The real screens over a store that waits as the program's does, beside another workstation of the
+/// same shop that holds what they need until the test lets go.
+class Waits : public ScreenTest {
+protected:
+    Waits()
+    {
+        store.setWaitHandler([this] { return wait.waiting(); }, [this] { wait.over(); });
+    }
+    ~Waits() override { store.setWaitHandler({}); }
+
+    void TearDown() override
+    {
+        letGo();
+        ScreenTest::TearDown();
+    }
+
+    void go(Destination destination, SetupMode mode = SetupMode::Normal)
+    {
+        user.open([=, this] { wireScreens(context).open(destination, nullptr, mode); });
+    }
+
+    /// The other workstation keeps the company's record in MODIFICAR.
+    void holdCompany() { ASSERT_TRUE(companyLock.tryLock(AdvisoryLock::Exclusive)); }
+    /// The other workstation is in the middle of an act on both files.
+    void holdData() { holding.emplace(other, Writes::Both); }
+    void letGo()
+    {
+        companyLock.unlock();
+        holding.reset();
+    }
+
+    /// What the user of an impatient workstation does meanwhile: each of these would leave the screen,
+    /// or the step of the first start, if it acted.
+    void pressAround()
+    {
+        user.key(Qt::Key_Escape);
+        user.key(Qt::Key_C, Qt::AltModifier);
+        user.key(Qt::Key_V, Qt::AltModifier);
+        user.press("VOLVER");
+        user.type("x");
+        // The window manager's close.
+        user.open([window = user.window()->windowHandle()] {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window, &close);
+        });
+    }
+
+    /// Presses the way out of the wait's message, which must be on show.
+    void giveUp()
+    {
+        ASSERT_EQ(user.message(), waitMessage);
+        const QList<Button*> buttons = user.window()->findChildren<Button*>();
+        ASSERT_EQ(buttons.size(), 1);
+        ASSERT_EQ(buttons.first()->accessibleName(), "CANCELAR");
+        user.click(buttons.first(), buttons.first()->rect().center());
+    }
+
+    StoreWait wait{StoreWait::Acting};
+    const Message waitMessage = information(StoreWait::Acting.text);
+    Store other{installation};
+    std::optional<Transaction> holding;
+    AdvisoryLock companyLock{installation, "EMPRESA"};
+};
+
+} // namespace
+
+TEST_F(Waits, ShortWaitShowsNothingAndGoesOnByItself)
+{
+    go(Destination::Empresa);
+    holdCompany();
+    user.press("MODIFICAR");
+    user.wait(StoreWait::Moment - 10ms);
+    EXPECT_FALSE(user.message());
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("MODIFICAR", "VOLVER"));
+    letGo();
+    user.wait(0ms);
+    EXPECT_FALSE(user.message());
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("CANCELAR", "GUARDAR"));
+    EXPECT_FALSE(companyLock.tryLock(AdvisoryLock::Exclusive));
+}
+
+TEST_F(Waits, FirstStartsCompanyStepSaysThatItWaitsAndDropsWhatIsPressedMeanwhile)
+{
+    holdCompany();
+    go(Destination::Empresa, SetupMode::FirstRun);
+    ASSERT_EQ(user.screen(), "frmempresa");
+    pressAround();
+    user.wait(StoreWait::Moment);
+    EXPECT_EQ(user.message(), waitMessage);
+
+    // Still held a moment later; the Enter of a scanner gives nothing up.
+    user.wait(MessageBox::ScannerDelay);
+    user.key(Qt::Key_Return);
+    ASSERT_EQ(user.message(), waitMessage);
+    letGo();
+    user.wait(0ms);
+    EXPECT_FALSE(user.message());
+    // What is typed in the moment after the message went was meant for it.
+    user.type("x");
+    user.wait(PressGuard::Moment);
+    EXPECT_EQ(user.screen(), "frmempresa");
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("CANCELAR", "GUARDAR"));
+    EXPECT_EQ(user.reads("Nombre de la Tienda :"), "");
+    EXPECT_FALSE(companyLock.tryLock(AdvisoryLock::Exclusive));
+}
+
+TEST_F(Waits, GivingUpModificarLeavesTheScreenAsItWas)
+{
+    go(Destination::Empresa);
+    holdCompany();
+    user.press("MODIFICAR");
+    pressAround();
+    user.wait(StoreWait::Moment);
+    giveUp();
+    EXPECT_FALSE(user.message());
+    EXPECT_EQ(user.screen(), "frmempresa");
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("MODIFICAR", "VOLVER"));
+
+    // Esc gives it up too; the lock, once free, is taken at the next MODIFICAR.
+    user.press("MODIFICAR");
+    user.wait(StoreWait::Moment);
+    user.key(Qt::Key_Escape);
+    EXPECT_FALSE(user.message());
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("MODIFICAR", "VOLVER"));
+    letGo();
+    user.press("MODIFICAR");
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("CANCELAR", "GUARDAR"));
+}
+
+TEST_F(Waits, GivingUpASaveKeepsTheRecordInEditMode)
+{
+    go(Destination::Precios);
+    user.press("MODIFICAR");
+    user.press("OFERTA");
+    holdData();
+    user.press("GUARDAR");
+    user.wait(StoreWait::Moment);
+    giveUp();
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("CANCELAR", "ESTANDAR", "GUARDAR", "NORMAL", "OFERTA"));
+    EXPECT_EQ(user.reads("Precio de las ventas y los traspasos :"), "OFERTA");
+    letGo();
+    EXPECT_EQ(readContenedor(store).priceTier, PriceTier::Estandar);
+
+    user.press("GUARDAR");
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("MODIFICAR", "VOLVER"));
+    EXPECT_EQ(readContenedor(store).priceTier, PriceTier::Oferta);
+}
+
+TEST_F(Waits, GivingUpACollectionKeepsTheSaleOnScreenUncollected)
+{
+    setUpPrinting();
+    store.update("TPV", {{"TICKET", 1}});
+    const Article belt = addArticle(Kind::Complementos, Gender::Unisex, "CINTURON", 20_eur, 5);
+    user.open([this] { openTill(context, nullptr); });
+    user.scan(barcode(belt));
+    holdData();
+    user.press("COBRAR");
+    user.press("ACEPTAR");
+    pressAround();
+    // A scan too: it would read the store, which is waiting.
+    user.scan(barcode(belt));
+    user.wait(StoreWait::Moment);
+    giveUp();
+    EXPECT_FALSE(user.message());
+    EXPECT_EQ(user.screen(), "frmventa");
+    ASSERT_THAT(user.rows(), SizeIs(1));
+    EXPECT_TRUE(user.rows().first().startsWith("1 | CINTURON")) << user.rows().first().toStdString();
+    EXPECT_EQ(store.number("SELECT count(*) FROM FACTURA"), 0);
+    EXPECT_THAT(desktop.printed, IsEmpty());
+
+    // Once the other workstation has done, the same sale is collected and its ticket printed.
+    user.type("ra");
+    user.wait(StoreWait::Moment);
+    ASSERT_EQ(user.message(), waitMessage);
+    letGo();
+    user.wait(0ms);
+    EXPECT_FALSE(user.message());
+    EXPECT_THAT(user.rows(), IsEmpty());
+    EXPECT_EQ(store.number("SELECT count(*) FROM FACTURA"), 1);
+    EXPECT_EQ(stock(belt), 4);
+    EXPECT_THAT(desktop.printed, SizeIs(1));
+}
+
+} // namespace tarvelo

@@ -26,11 +26,20 @@ int readSheetCounter(Store& store, const LabelFormat& format)
     return qMax(0, format.layout == LabelLayout::SheetOf55 ? tpv.contetiq1 : tpv.contetiq2);
 }
 
+HeldSheetCounter::HeldSheetCounter(Store& store, const LabelFormat& sheet)
+    : m_store(store), m_sheet(sheet), m_lock(store.installation(), "TPV")
+{
+    m_store.waitFor(m_lock, AdvisoryLock::Exclusive);
+}
+
+void HeldSheetCounter::store(int counter)
+{
+    m_store.update("TPV", {{m_sheet.layout == LabelLayout::SheetOf55 ? "CONTETIQ1" : "CONTETIQ2", counter}});
+}
+
 void storeSheetCounter(Store& store, const LabelFormat& sheet, int counter)
 {
-    AdvisoryLock lock(store.installation(), "TPV");
-    store.waitFor(lock, AdvisoryLock::Exclusive);
-    store.update("TPV", {{sheet.layout == LabelLayout::SheetOf55 ? "CONTETIQ1" : "CONTETIQ2", counter}});
+    HeldSheetCounter(store, sheet).store(counter);
 }
 
 void storeLabelSetup(Store& store, Kind kind, LabelLayout layout, int contetiq1, int contetiq2)

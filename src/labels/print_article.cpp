@@ -55,8 +55,14 @@ private:
     {
         if (const LabelFormat* format = selectFormat()) {
             const int count = askCount(m_parent);
-            print(imprimir(m_source, *format, slot, count, readSheetCounter(m_context.store, *format)),
-                  *format);
+            if (count <= 0)
+                return;
+            std::optional<HeldSheetCounter> sheet;
+            if (format->isSheet())
+                sheet.emplace(m_context.store, *format);
+            const LabelPlan plan = imprimir(m_source, *format, slot, count, sheet ? sheet->read() : 0);
+            if (print(plan) && plan.counter && sheet)
+                sheet->store(*plan.counter);
         }
     }
 
@@ -67,23 +73,22 @@ private:
         if (!format)
             return;
         const int count = byStock ? 0 : askCount(m_parent);
-        print(byStock ? etiquetasv(m_source, *format) : etiquetas(m_source, *format, count), *format);
+        print(byStock ? etiquetasv(m_source, *format) : etiquetas(m_source, *format, count));
     }
 
-    /// Stops at the first job that does not reach the printer.
-    void print(const LabelPlan& plan, const LabelFormat& format) const
+    /// Stops at the first job that does not reach the printer, and then says false.
+    bool print(const LabelPlan& plan) const
     {
         for (const LabelJob& job : plan.jobs) {
             if (!job.refusal.isEmpty())
                 tell(m_parent, Icon::None, job.refusal);
             if (!printReport(m_context, m_parent, job.report, {.rows = job.labels}, m_printer,
                              PrintVia::Printer))
-                return;
+                return false;
             if (!job.note.isEmpty())
                 tell(m_parent, Icon::Question, job.note, 1200ms);
         }
-        if (plan.counter)
-            storeSheetCounter(m_context.store, format, *plan.counter);
+        return true;
     }
 
     Context& m_context;
@@ -124,8 +129,9 @@ std::optional<ArticlePrint> printArticle(Context& context, QWidget* parent, cons
             printSheet(context, parent, article);
         else if (choice == Cartel)
             printCard(context, parent, article);
-    } catch (const Failure& failure) {
-        report(parent, failure);
+    } catch (const std::exception& error) {
+        // A failure, or a wait for another workstation that the user gave up.
+        report(parent, error);
     }
     return choice;
 }

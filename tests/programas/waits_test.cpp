@@ -1,4 +1,5 @@
 #include "data/settings.h"
+#include "labels/print_article.h"
 #include "pos/frmventa.h"
 #include "pos/sale_store.h"
 #include "programas/wiring.h"
@@ -192,6 +193,39 @@ TEST_F(Waits, GivingUpACollectionKeepsTheSaleOnScreenUncollected)
     EXPECT_EQ(store.number("SELECT count(*) FROM FACTURA"), 1);
     EXPECT_EQ(stock(belt), 4);
     EXPECT_THAT(desktop.printed, SizeIs(1));
+}
+
+TEST_F(Waits, GivingUpALabelSheetPrintsNothingAndMovesNoCounter)
+{
+    setUpPrinting();
+    store.update("TPV", {{"ETIQCOM", int(LabelLayout::SheetOf55)}, {"CONTETIQ1", 9}});
+    const Article belt = addArticle(Kind::Complementos, Gender::Unisex, "CINTURON", 20_eur, 5);
+    // The other workstation has the till's settings in MODIFICAR.
+    AdvisoryLock tillSettings{installation, "TPV"};
+    ASSERT_TRUE(tillSettings.tryLock(AdvisoryLock::Exclusive));
+    const auto askForFive = [&] {
+        user.open([&] { printArticle(context, nullptr, belt); });
+        user.press("ETIQUETAS");
+        user.type("5");
+        user.press("ACEPTAR");
+    };
+    askForFive();
+    user.wait(StoreWait::Moment);
+    giveUp();
+    // The act is over, and nothing of it was done.
+    EXPECT_THAT(desktop.printed, IsEmpty());
+    EXPECT_EQ(readTpv(store).contetiq1, 9);
+
+    // Printed once the other workstation lets go, from the counter as it stands then.
+    askForFive();
+    user.wait(StoreWait::Moment);
+    ASSERT_EQ(user.message(), waitMessage);
+    // Meanwhile the other workstation has used the sheet too.
+    other.update("TPV", {{"CONTETIQ1", 50}});
+    tillSettings.unlock();
+    user.wait(0ms);
+    ASSERT_THAT(desktop.printed, SizeIs(1));
+    EXPECT_EQ(readTpv(store).contetiq1, 0);
 }
 
 } // namespace tarvelo

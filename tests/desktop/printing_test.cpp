@@ -131,6 +131,15 @@ using UnderWine = StoreTest;
 
 } // namespace
 
+// Letters as Wine's driver embedded them: Inter's (a width and nothing more) and a TrueType face's.
+TEST(WineLetters, DrawnAreToldFromEmpty)
+{
+    EXPECT_FALSE(drawsAnOutline(QByteArray::fromHex("f78cff000006fc0d0e")));
+    EXPECT_TRUE(drawsAnOutline(QByteArray::fromHex(
+        "aff8720df84ef81a15578b058aa4849f7e98087e987991728b085e8b6a7c746c08736c7f5f8b52088bfb8105f38b058b5705fba78b"
+        "058bbf05dc8b058bf83405358b058bbe05f7448b058b2f059cafa2a6a79c08a69cad94b38b089a8b9a8a9b8908be8105090e")));
+}
+
 // Under Wine a label's letters and bars do not come out as they would on Windows. That this is Wine's doing,
 // and not Tarvelo's, shows in a bare Qt program, which prints a line in the same face on the same printers
 // with the same result. The day Wine or Tarvelo prints otherwise, this says which of them changed.

@@ -37,10 +37,11 @@ endfunction()
 # The tests of one folder of src/: the program <folder>-tests, its cases labelled <folder>.
 #   tarvelo_add_tests(<folder> SOURCES ... [LINKS ...])
 include(GoogleTest)
-# The Windows build's tests run under Wine on the build machine: CTest lists and runs them through it.
+# The Windows build's tests run under Wine on the build machine: CTest lists and runs them through
+# tests/support/wine-run, which keeps Wine's error lines and says how a program that failed ended.
 if(CMAKE_CROSSCOMPILING AND WIN32 AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     find_program(WINE_PROGRAM wine REQUIRED)
-    set(CMAKE_CROSSCOMPILING_EMULATOR "${WINE_PROGRAM}")
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tests/support/wine-run;${WINE_PROGRAM}")
 endif()
 function(tarvelo_add_tests folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")

@@ -18,14 +18,12 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
-/// The box behind messages.h. For its first moment it ignores Enter, which a scanner sends right after
-/// the code that raised the message. On a screen with a command box, a scan while it shows is the
-/// screen's (see CommandBox::catchScans()). When it closes, the PressGuard keeps what was meant for it
-/// from the screen beneath.
+/// The box behind messages.h. On a screen with a command box, a scan while it shows is the screen's (see
+/// CommandBox::catchScans()). The PressGuard keeps from it the rest of the gesture that opened it, such as
+/// the Enter of the scan that raised it, and keeps what was meant for it from the screen beneath when it
+/// closes.
 class MessageBox : public Screen {
 public:
-    static constexpr Timeout ScannerDelay = 300ms;
-
     MessageBox(QWidget* parent, const Message& message);
 
     const Message& message() const { return m_message; }
@@ -44,8 +42,9 @@ protected:
     /// One that is not a question, with this one button, which Esc and the window manager press too.
     MessageBox(QWidget* parent, const Message& message, const Face& only);
 
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    virtual bool takesEnter() const { return m_takesEnter; }
+    virtual bool takesEnter() const { return true; }
     /// Closes it as answered, though nobody answered it: a press that follows closely was meant for it.
     void closeByItself();
 
@@ -56,7 +55,6 @@ private:
     Message m_message;
     QWidget* m_card = nullptr;
     QTimer* m_unlight = nullptr;
-    bool m_takesEnter = false;
     bool m_closedByItself = false;
 };
 

@@ -63,13 +63,19 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
     setBody(vbox({m_card, row}, theme::Margin));
     answers[message.preset == Answer::No ? 1 : 0]->setMain()->setFocus();
 
-    after(ScannerDelay, [this] { m_takesEnter = true; });
     if (message.timeout > 0ms) {
         after(message.timeout, [this] { closeByItself(); });
     }
     if (PressGuard* guard = Application::pressGuard())
         connect(this, &QDialog::finished, guard,
                 [this, guard] { guard->messageClosed(windowHandle(), m_closedByItself); });
+}
+
+void MessageBox::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    if (PressGuard* guard = Application::pressGuard())
+        guard->messageShown();
 }
 
 bool MessageBox::eventFilter(QObject* watched, QEvent* event)

@@ -60,12 +60,22 @@ void PressGuard::setClock(Clock clock)
     m_droppedButtons = {};
     m_touchDropped = false;
     m_lastKey.reset();
+    m_lastWasDigit = false;
+    m_scanUnderWay = false;
     m_run.clear();
     m_runDigits.clear();
     m_dropping = false;
     m_pause.stop();
     m_clicks = {};
     m_taps = {};
+}
+
+void PressGuard::messageShown()
+{
+    // It came in the course of the digit just pressed, such as the last of a scan that it has read.
+    m_scanUnderWay = m_lastWasDigit;
+    m_clicks.noteShown();
+    m_taps.noteShown();
 }
 
 void PressGuard::messageClosed(const QWindow* message, bool byItself)
@@ -158,7 +168,11 @@ PressGuard::Verdict PressGuard::judgeKey(QWindow* window, const QKeyEvent* key, 
 {
     const quint64 time = key->timestamp();
     const bool close = m_lastKey && scan_keys::follows(time, *m_lastKey);
+    const bool digit = scan_keys::isDigitKey(key);
     m_lastKey = time;
+    m_lastWasDigit = digit;
+    const bool restOfScan = std::exchange(m_scanUnderWay, false) && close;
+    m_scanUnderWay = restOfScan && digit;
     if (m_held) {
         // What the keys set off would use the store, which is waiting: a scan is dropped too, with the rest
         // of its burst after the wait.
@@ -183,6 +197,8 @@ PressGuard::Verdict PressGuard::judgeKey(QWindow* window, const QKeyEvent* key, 
         }
         endRun(!close);
     }
+    if (restOfScan && scan_keys::isEnterKey(key))
+        return Verdict::Drop;
     if (m_dropping && close) {
         m_pause.start();
         return Verdict::Drop;
@@ -192,7 +208,7 @@ PressGuard::Verdict PressGuard::judgeKey(QWindow* window, const QKeyEvent* key, 
         return Verdict::Pass;
     m_pause.start();
     // A digit close to a key before the moment is the rest of a burst that began on the message.
-    if (scan_keys::isDigitKey(key) && !close) {
+    if (digit && !close) {
         m_run.push_back({window, key->key(), key->modifiers(), key->text(), time});
         m_runDigits = key->text();
         return Verdict::Hold;

@@ -21,10 +21,13 @@ namespace tarvelo {
 /// that, a press of a key, a mouse button or a finger is dropped, and the rest of it (the release, a
 /// drag) with it. A scan is not such a press: the keys of the moment are held back until they tell a
 /// scanner from a person by the rule of scan_keys, and a scan then goes on as if the moment had not been
-/// there, while a person's keys are dropped, with the rest of a quick burst of them. After any message
-/// closes, what is left of a press under way, such as the release of the Enter that answered it, is
-/// dropped as well, and so is the second press of a double click or a double tap whose first press
-/// closed it. The guard watches the input as it reaches a window, before any widget or shortcut sees it.
+/// there, while a person's keys are dropped, with the rest of a quick burst of them.
+/// Nor does the rest of a gesture that opened or closed a message land where it was not meant to. When a
+/// message comes on show in the course of a scan, the scan's Enter is dropped, however late the program
+/// gets to it: it never answers the message. After any message closes, what is left of a press under way,
+/// such as the release of the Enter that answered it, is dropped as well. The second press of a double
+/// click or a double tap whose first press opened a message, or closed one, is dropped too, with its
+/// release. The guard watches the input as it reaches a window, before any widget or shortcut sees it.
 class PressGuard : public QObject {
 public:
     static constexpr std::chrono::milliseconds Moment{500};
@@ -39,6 +42,8 @@ public:
 
     /// Replaces the clock that measures the moment, and forgets what was measured by the one before.
     void setClock(Clock clock);
+    /// A message has come on show.
+    void messageShown();
     /// The message in `window` has closed; `byItself` when its time ran out rather than the user answering
     /// it.
     void messageClosed(const QWindow* window, bool byItself);
@@ -62,8 +67,8 @@ private:
         QString text;
         quint64 time;
     };
-    /// The presses of a kind that went through last, and since when the next one is the second of a
-    /// double press that closed a message.
+    /// The press of a kind that went through last, and whether a message came or went in its course: the
+    /// next one is then the rest of that gesture if it is the second of a double press.
     struct Presses {
         std::optional<quint64> last;
         QPointer<QWindow> window;
@@ -73,10 +78,14 @@ private:
         {
             last = time;
             window = where;
+            armed = false;
         }
-        /// Whether the last press was on the message that has closed.
-        void noteClosed(const QWindow* message) { armed = last && window && window == message; }
-        /// Whether a press at `time` is the second of the double press that closed a message.
+        /// A message came on show; the last press, wherever it was, may have opened it.
+        void noteShown() { armed = last.has_value(); }
+        /// A message has closed: the last press closed it if it was on the message.
+        void noteClosed(const QWindow* message) { armed = armed || (last && window && window == message); }
+        /// Whether a press at `time` is the second of a double press whose first opened or closed a
+        /// message.
         bool isSecond(quint64 time);
     };
 
@@ -106,8 +115,12 @@ private:
     Qt::MouseButtons m_droppedButtons;
     bool m_touchDropped = false;
 
-    /// The time of the last key pressed, on the keys' own times.
+    /// The time of the last key pressed, on the keys' own times, and whether it was a digit.
     std::optional<quint64> m_lastKey;
+    bool m_lastWasDigit = false;
+    /// The keys since a message came on show continue the digits of a scan under way: its Enter is the
+    /// rest of the scan, not an answer.
+    bool m_scanUnderWay = false;
     /// The keys held back since a digit in the moment: they may be a scan.
     std::vector<HeldKey> m_run;
     QString m_runDigits;

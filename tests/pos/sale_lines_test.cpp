@@ -135,6 +135,31 @@ TEST_F(SaleLines, AScanNeverAnswersTheSoldOutQuestion)
     EXPECT_EQ(user.focus(), CommandBox);
 }
 
+TEST_F(SaleLines, TheEnterOfTheScanThatRaisedAMessageAnswersNothingHoweverLateItIsRead)
+{
+    const Article sandal = addArticle(Kind::Calzado, Gender::Senora, "SANDALIA", 30_eur, 0);
+    store.update("CONTENEDOR", {{"EXISTEN", 5}});
+    const std::pair<QString, Message> scans[] = {
+        {barcode(sandal, "38"),
+         question(
+             "EL PRODUCTO SELECCIONADO CON EL NUMERO (38) TIENE AGOTADAS LAS EXISTENCIAS, DESEA AÑADIRLO "
+             "IGUALMETE?")},
+        {barcode(belt), exclamation("EL PRODUCTO SELECCIONADO TIENE EXISTENCIAS MINIMAS =5", 2500ms)},
+    };
+    int lines = 0;
+    for (const auto& [code, raised] : scans) {
+        SCOPED_TRACE(raised.text.toStdString());
+        // Far longer than a person takes to answer, by the program's clock.
+        user.scan(code, 1s);
+        EXPECT_EQ(user.message(), raised);
+        // A person's Enter answers it.
+        user.key(Qt::Key_Return);
+        EXPECT_FALSE(user.message());
+        EXPECT_THAT(user.rows(), SizeIs(++lines));
+    }
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | SANDALIA"), HasText("1 | CINTURON")));
+}
+
 TEST_F(SaleLines, DiscountIsTypedEitherWayWithinItsLimits)
 {
     scanBelt();

@@ -212,6 +212,39 @@ TEST_F(StoredSale, DeclinedDeletionKeepsUnsavedEditsAndOnlyTheFirstTypeDeletes)
     EXPECT_FALSE(user.isEnabled("ELIMINAR#2"));
 }
 
+TEST_F(StoredSale, TheSecondPressOfADoublePressLeavesTheMessageThatTheFirstOpened)
+{
+    scanBoots();
+    park();
+    store.update("DEPENDIENTES", {{"DELETED", true}});
+    const struct {
+        const char* button;
+        std::function<void()> before;
+        /// What lies under the finger once the message is on show.
+        const char* answer;
+        Message message;
+    } cases[] = {
+        {"ELIMINAR#2", [this] { find(1); }, "SI",
+         question(
+             "La Orden de Venta seleccionada está Pendiente de Cobrar, ¿está seguro que desea eliminarla?")},
+        {"EMPLEADO", [] {}, "ACEPTAR", information("No se ha dado de alta ningun Usuario", 2000ms)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.button);
+        const MessageInTheWay inTheWay(user.control(each.button), each.answer);
+        pressTwiceEachWay(each.button, each.before, [&] {
+            EXPECT_EQ(user.message(), each.message);
+            // A press made on purpose, after the double press, answers it.
+            if (each.message.preset)
+                user.answer(Answer::No);
+            else
+                user.acknowledge();
+            EXPECT_FALSE(user.message());
+            EXPECT_EQ(storedCount(), 1);
+        });
+    }
+}
+
 TEST_F(StoredSale, SaleIsDatedWhenItsFirstLineComes)
 {
     NEEDS_LINUX_TOOLS("pdftotext");

@@ -130,8 +130,8 @@ TEST_F(Program, ClosingTheWaitEndsTheProgramAndChangesNothing)
         const Holder other(installation, hold);
         start();
         ASSERT_EQ(user.message(), information(WaitingText)) << hold;
-        // Still held a moment later; the Enter of a scanner presses nothing.
-        user.wait(MessageBox::ScannerDelay);
+        // Still held a moment later; no Enter presses its SALIR, a scanner's or any other.
+        user.wait(1s);
         user.key(Qt::Key_Return);
         ASSERT_EQ(user.message(), information(WaitingText)) << hold;
         user.key(Qt::Key_Escape);

@@ -103,7 +103,7 @@ TEST_F(Waits, FirstStartsCompanyStepSaysThatItWaitsAndDropsWhatIsPressedMeanwhil
     EXPECT_EQ(user.message(), waitMessage);
 
     // Still held a moment later; the Enter of a scanner gives nothing up.
-    user.wait(MessageBox::ScannerDelay);
+    user.wait(1s);
     user.key(Qt::Key_Return);
     ASSERT_EQ(user.message(), waitMessage);
     letGo();

@@ -201,12 +201,19 @@ void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void Driver::scan(const QString& code)
 {
+    scan(code, {});
+}
+
+void Driver::scan(const QString& code, Timeout busy)
+{
     // A scanner is used without a look at the screen, whatever is on show.
     if (!window())
         fail("no screen is open");
     Timeout gap = PersonsKeyGap;
     for (const QChar character : code)
         sendKey(Qt::Key(character.toUpper().unicode()), character, {}, std::exchange(gap, ScannersKeyGap));
+    if (busy > 0ms)
+        passTime(busy);
     sendKey(Qt::Key_Return, "\r", {}, ScannersKeyGap);
 }
 
@@ -309,6 +316,12 @@ void Driver::resize(QSize size)
 
 void Driver::wait(Timeout time)
 {
+    passTime(time);
+    m_keyTime += quint64(time.count());
+}
+
+void Driver::passTime(Timeout time)
+{
     if (!window())
         fail("no screen is open");
     const Timeout start = m_now;
@@ -338,7 +351,6 @@ void Driver::wait(Timeout time)
         });
     }
     m_now = start + time;
-    m_keyTime += quint64(time.count());
 }
 
 Message Driver::acknowledge()

@@ -50,6 +50,9 @@ public:
     /// Types a code and Enter with no pause, as a scanner does, into whatever the code opens, also while a
     /// message is on show.
     void scan(const QString& code);
+    /// The same on a busy till, whose handling of the code takes `busy`: the program's time runs on for
+    /// that long before it gets to the Enter, which the scanner sent right after the last digit.
+    void scan(const QString& code, Timeout busy);
     /// Clicks into a box and types over its text.
     void fill(const QString& name, const QString& text);
     /// Chooses an entry of a drop-down list.
@@ -113,6 +116,8 @@ private:
     void touch(QWidget* widget, int times);
     /// `gap` is the time since the key before, on the driver's own clock, which stamps the key's events.
     void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, Timeout gap);
+    /// Moves the program's time alone, for its timers.
+    void passTime(Timeout time);
     void run(std::function<void()> action);
     void tick();
     void inspect(QWidget* screen) const;

@@ -126,6 +126,30 @@ bool AnotherUser::isRoot()
 }
 #endif
 
+MessageInTheWay::MessageInTheWay(QWidget* control, QString button)
+    : m_control(control), m_button(std::move(button))
+{
+    qApp->installEventFilter(this);
+}
+
+bool MessageInTheWay::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* message = dynamic_cast<MessageBox*>(watched);
+    if (event->type() != QEvent::Show || !message || !m_control)
+        return false;
+    const QList<QWidget*> named = message->findChildren<QWidget*>();
+    const auto button = std::ranges::find_if(
+        named, [this](const QWidget* widget) { return widget->accessibleName() == m_button; });
+    if (button == named.end()) {
+        ADD_FAILURE() << "The message \"" << message->message().text.toStdString() << "\" has no "
+                      << m_button.toStdString();
+        return false;
+    }
+    const QPoint finger = m_control->mapToGlobal(m_control->rect().center());
+    message->move(finger - (*button)->mapTo(message, (*button)->rect().center()));
+    return false;
+}
+
 void PlaceKeeper::check(const QString& step)
 {
     QWidget* screen = m_user.window();

@@ -80,6 +80,20 @@ private:
     std::vector<std::pair<QPointer<QWidget>, QRect>> m_places;
 };
 
+/// While it lives, each message that comes on show stands with its button of that name right under the
+/// middle of `control`, as on a screen where the two happen to meet.
+class MessageInTheWay : public QObject {
+public:
+    MessageInTheWay(QWidget* control, QString button);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> m_control;
+    const QString m_button;
+};
+
 /// The same with ADMIN logged in and a user at the keyboard. For flows on the real screens.
 class ScreenTest : public StoreTest {
 protected:

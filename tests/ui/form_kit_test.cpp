@@ -127,14 +127,18 @@ TEST_F(FormKit, EscapeOnlyPressesAnEnabledVolver)
 
 TEST_F(FormKit, NeitherScannerNorEscapeAnswersAQuestion)
 {
-    user.press("Nombre");
-    user.scan("12345678");
-    user.key(Qt::Key_Escape);
-    EXPECT_EQ(user.message(), question("¿Seguro?"));
-    user.wait(1s);
-    user.key(Qt::Key_Return);
-    EXPECT_THAT(form.log, ElementsAre("yes"));
-    EXPECT_EQ(user.focus(), "Nombre");
+    // However long the program takes to get to the Enter of the code that raised it.
+    for (const Timeout busy : {0ms, 1000ms}) {
+        SCOPED_TRACE(busy.count());
+        form.log.clear();
+        user.fill("Nombre", "");
+        user.scan("12345678", busy);
+        user.key(Qt::Key_Escape);
+        EXPECT_EQ(user.message(), question("¿Seguro?"));
+        user.key(Qt::Key_Return);
+        EXPECT_THAT(form.log, ElementsAre("yes"));
+        EXPECT_EQ(user.focus(), "Nombre");
+    }
 }
 
 TEST_F(FormKit, MessageClosesItselfAndFailuresAreReported)
@@ -239,7 +243,6 @@ TEST_F(FormKit, AnsweredMessagePassesNothingOn)
     user.press("Nombre");
     reached.clear();
     user.open([this] { inform(&form, "Hecho"); });
-    user.wait(MessageBox::ScannerDelay);
     user.key(Qt::Key_Return);
     EXPECT_FALSE(user.message());
     user.open([this] { inform(&form, "Hecho"); });

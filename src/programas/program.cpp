@@ -50,7 +50,13 @@ void pack(Store& store)
 /// Only the main workstation packs and copies; while there is none, any does.
 void closeTheShop(Context& context, const QString& mainWorkstation)
 {
-    const Contenedor settings = readContenedor(context.store);
+    Contenedor settings;
+    try {
+        settings = readContenedor(context.store);
+    } catch (const WaitAbandoned&) {
+        // The user would rather leave now than wait for the other workstation: nothing is packed or copied.
+        return;
+    }
     if (mainWorkstation != context.desktop.workstation() && !settings.mainWorkstation.isEmpty())
         return;
     pack(context.store);

@@ -4,6 +4,7 @@
 #include "programas/program.h"
 #include "support/fixtures.h"
 #include "ui/press_guard.h"
+#include "ui/store_wait.h"
 
 #include <future>
 #include <thread>
@@ -16,15 +17,17 @@ namespace {
 /// rather than hangs.
 class Holder {
 public:
-    enum Hold { Data, Workstations };
+    enum Hold { Data, Settings, Workstations };
 
     Holder(const Installation& installation, Hold hold)
         : m_thread([this, installation, hold, released = m_release.get_future()] {
-              SQLite::Database data(installation.dataFile().toStdString(), SQLite::OPEN_READWRITE);
+              SQLite::Database data(
+                  (hold == Settings ? installation.settingsFile() : installation.dataFile()).toStdString(),
+                  SQLite::OPEN_READWRITE);
               AdvisoryLock workstations(installation, "puestos");
-              if (hold == Data)
+              if (hold != Workstations)
                   data.exec("BEGIN EXCLUSIVE");
-              m_taken.set_value(hold == Data || workstations.tryLock(AdvisoryLock::Exclusive));
+              m_taken.set_value(hold != Workstations || workstations.tryLock(AdvisoryLock::Exclusive));
               released.wait_for(std::chrono::seconds(15));
           })
     {
@@ -253,6 +256,21 @@ TEST_F(Program, OnlyTheMainWorkstationPacksAndCopies)
                       "Datos > Backup."));
     EXPECT_TRUE(isPacked());
     EXPECT_EQ(sql("SELECT USUARIO FROM CONTENEDOR"), "");
+}
+
+TEST_F(Program, GivingUpTheWaitAtTheExitEndsWithoutPackingOrCopying)
+{
+    switchBackupOn();
+    start();
+    logIn();
+    Holder other(installation, Holder::Settings);
+    leave();
+    ASSERT_EQ(user.message(), information(StoreWait::Acting.text));
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(exitCode, EXIT_SUCCESS);
+    EXPECT_EQ(user.window(), nullptr);
+    other.letGo();
+    EXPECT_FALSE(isPacked() || isBackedUp());
 }
 
 TEST_F(Program, FirstRunWalksANewShopThroughItsNineSteps)

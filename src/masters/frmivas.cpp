@@ -19,8 +19,12 @@ public:
                               .frame = Dialog},
                              {{"I.V.A.", &VatRecord::nombre}, {"Valor", &VatRecord::valor, 160}})
     {
-        on(m_nombre, &QLineEdit::textEdited, [this] { lockRate(); });
-        on(m_valor, &QLineEdit::textEdited, [this] { lockRate(); });
+        for (QLineEdit* box : std::initializer_list<QLineEdit*>{m_nombre, m_valor}) {
+            on(box, &QLineEdit::textEdited, [this, box] {
+                m_typedIn.insert(box);
+                lockRate();
+            });
+        }
         setForm(vbox(
             {card(hbox({grow(field("I.V.A.", m_nombre), 4), grow(field("Valor", m_valor))})), grow(list())}));
     }
@@ -43,8 +47,10 @@ private:
     void refreshFields() override
     {
         setEditable({m_nombre, m_valor}, isEditing());
-        if (!isEditing())
+        if (!isEditing()) {
             m_lock.reset();
+            m_typedIn.clear();
+        }
     }
 
     int save() override
@@ -84,11 +90,20 @@ private:
         auto lock = std::make_unique<AdvisoryLock>(store().installation(), vatLockName(record().code));
         store().waitFor(*lock, AdvisoryLock::Exclusive);
         m_lock = std::move(lock);
+        // Whoever held the rate may have changed it: the boxes that the user has not typed in show it as it
+        // is now, so that saving does not put back what was there before.
+        if (const std::optional<VatRecord> stored = read(record().code)) {
+            if (!m_typedIn.contains(m_nombre))
+                m_nombre->setValue(stored->nombre);
+            if (!m_typedIn.contains(m_valor))
+                m_valor->setValue(stored->valor);
+        }
     }
 
     TextBox* m_nombre = new TextBox(10);
     PercentBox* m_valor = new PercentBox(2);
     std::unique_ptr<AdvisoryLock> m_lock;
+    QSet<const QLineEdit*> m_typedIn;
 };
 
 } // namespace

@@ -75,4 +75,24 @@ TEST_F(VatRates, FirstChangeWaitsForTheRateAndHoldsItUntilGuardar)
     EXPECT_EQ(general().valor, 23_pct);
 }
 
+TEST_F(VatRates, ChangeMadeByTheWorkstationWaitedForIsNotOverwritten)
+{
+    const VatCode code = general().code;
+    AdvisoryLock other(installation, vatLockName(code));
+    user.press("MODIFICAR");
+    ASSERT_TRUE(other.tryLock(AdvisoryLock::Exclusive));
+    store.setWaitHandler([&] {
+        // The other workstation renames the rate and lets go.
+        store.update("IVAS", {{"NOMBRE", "GENERAL"}}, "NOMBRE = '21'");
+        other.unlock();
+        return true;
+    });
+    user.fill("Valor", "23");
+    store.setWaitHandler({});
+    user.press("GUARDAR");
+    const VatRecord stored = readVatRecord(store, code).value();
+    EXPECT_EQ(stored.nombre, "GENERAL");
+    EXPECT_EQ(stored.valor, 23_pct);
+}
+
 } // namespace tarvelo

@@ -72,6 +72,7 @@ void Sale::sellVoucher(Money amount, PaymentWay way, const QDateTime& now)
 
 void Sale::reduce(Percent reduction)
 {
+    const bool settled = pendiente.isZero();
     for (Line& line : lines) {
         line.precio = reducedPrice(line.precio, reduction);
         line.prefin = reducedPrice(line.prefin, reduction);
@@ -79,9 +80,16 @@ void Sale::reduce(Percent reduction)
     calculos();
     if (!cobrado)
         return;
-    // A collected sale is never stored with money owed.
-    pagado = total();
-    pendiente = {};
+    // What was collected is what the collected lines now come to; lines added to the sale since are still
+    // owed.
+    if (settled) {
+        pagado = total();
+    } else {
+        Lines collected;
+        std::ranges::copy_if(lines, std::back_inserter(collected), &Line::pago);
+        pagado = sumOf(collected, &Line::precio);
+    }
+    pendiente = total() - pagado;
     // A refund, or a voucher that was sold, records nothing handed over.
     if (entregado.isZero())
         return;

@@ -64,9 +64,9 @@ struct Sale {
     /// Adds a voucher that the customer buys, and collects it.
     void sellVoucher(Money amount, PaymentWay way, const QDateTime& now);
     /// Lowers the unit prices of every line by `reduction`, each rounded to the cent by itself, and brings
-    /// the totals and the payment in step with them: what was collected is the new total, a card is charged
-    /// that total, cash handed over gives more change, and where nothing was handed over nothing is given
-    /// back.
+    /// the totals and the payment in step with them: what was collected is what the collected lines now come
+    /// to, a card is charged that, cash handed over gives more change, and where nothing was handed over
+    /// nothing is given back. What was added since the sale was collected stays owed.
     void reduce(Percent reduction);
 
     friend bool operator==(const Sale&, const Sale&) = default;

@@ -138,6 +138,24 @@ TEST_F(SaleLists, RectificationsFollowTheFiltersAndKeepTheFirstTotal)
         EXPECT_EQ(rectificationLines(store, filter), lines);
 }
 
+TEST_F(SaleLists, ARewriteLeavesOwedWhatWasAddedToACollectedSale)
+{
+    // Reopened after it was collected, given one more article and stored before that was collected.
+    Sale sale = stored(cash);
+    sale.lines.push_back(bootsAt(3.77_eur));
+    sale.calculos();
+    ASSERT_EQ(sale.pendiente, 3.77_eur);
+    saveSale(store, sale);
+    for (const auto& [reduction, paid, owed] :
+         {std::tuple(10_pct, 108.90_eur, 3.39_eur), std::tuple(10_pct, 98.01_eur, 3.05_eur)}) {
+        reduceSale(store, cash, author, reduction);
+        const Sale after = stored(cash);
+        EXPECT_EQ(after.total(), sumOf(after.lines, &Line::precio));
+        EXPECT_EQ(std::tuple(after.pagado, after.pendiente, after.entregado, after.devuelto),
+                  std::tuple(paid, owed, 150_eur, 150_eur - paid));
+    }
+}
+
 TEST_F(SaleLists, EveryRewrittenSaleComesToItsLinesAndToWhatWasListedAfterEachReduction)
 {
     // Lines whose prices end in 5 cents are rounded up at 10 %, one by one, unlike their sum.

@@ -214,13 +214,11 @@ bool Store::whileAlone(const std::function<void()>& work)
 
 void Store::rejoin()
 {
-    for (;;) {
-        try {
-            waitFor(m_presence, AdvisoryLock::Shared);
-            return;
-        } catch (const WaitAbandoned&) {
-            // A connected workstation must be seen as one, or another could pack beside it.
-        }
+    try {
+        waitFor(m_presence, AdvisoryLock::Shared);
+    } catch (const WaitAbandoned&) {
+        // A connected workstation must be seen as one, or another could pack beside it.
+        throw LeftTheShop();
     }
 }
 

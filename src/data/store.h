@@ -83,7 +83,8 @@ public:
     bool inTransaction() const { return m_transactionDepth > 0; }
 
     /// Runs `work` while no other workstation is connected and none can connect. Returns false,
-    /// without running it, when one is.
+    /// without running it, when one is. Throws LeftTheShop when the user gives up waiting to be counted
+    /// among the connected ones again afterwards.
     bool whileAlone(const std::function<void()>& work);
 
     /// Returns once the lock is held.
@@ -109,8 +110,7 @@ private:
     bool pause(int attempt);
     /// Tells the wait handler that a wait is over, if there was one.
     void endWait();
-    /// Takes the shared presence back after holding it alone, however long that waits: this wait cannot be
-    /// given up.
+    /// Takes the shared presence back after holding it alone; giving that wait up throws LeftTheShop.
     void rejoin();
     /// Runs code that talks to SQLite: its failures leave as StoreError, or WaitAbandoned.
     template <class Work>

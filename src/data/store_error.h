@@ -16,4 +16,11 @@ public:
     const char* what() const noexcept override { return "waiting for the data was given up"; }
 };
 
+/// The user stopped waiting to be counted again among the connected workstations after packing. Such a
+/// workstation must not go on, since another could then pack beside it: the program ends.
+class LeftTheShop : public std::exception {
+public:
+    const char* what() const noexcept override { return "waiting to rejoin the shop was given up"; }
+};
+
 } // namespace tarvelo

@@ -7,6 +7,7 @@
 #include "shell/frmprincipal.h"
 #include "ui/store_wait.h"
 
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace tarvelo {
@@ -71,7 +72,16 @@ void closeTheShop(Context& context, const QString& mainWorkstation)
     }
 }
 
-void serveLogins(Context& context)
+/// Packs, and copies at exit, where giving up a wait for another workstation means leaving the program:
+/// after packing this workstation must be counted among the connected ones again before it goes on.
+void closeOrPack(StoreWait& wait, const std::function<void()>& work)
+{
+    wait.setNotice(StoreWait::Starting);
+    const auto acting = qScopeGuard([&wait] { wait.setNotice(StoreWait::Acting); });
+    work();
+}
+
+void serveLogins(Context& context, StoreWait& wait)
 {
     const Installation& shop = context.store.installation();
     SetupMode mode = context.desktop.takeFirstRun(shop.identity(), shop.folder()) ? SetupMode::FirstRun
@@ -84,12 +94,12 @@ void serveLogins(Context& context)
         const int leaving = window.exec();
         context.login = {};
         if (leaving == FrmPrincipal::Exit) {
-            closeTheShop(context, window.mainWorkstation());
+            closeOrPack(wait, [&] { closeTheShop(context, window.mainWorkstation()); });
             return;
         }
         // The next login stands on the same ground as the first, and so does the packing before it.
         backdrop = showBackdrop();
-        pack(context.store);
+        closeOrPack(wait, [&] { pack(context.store); });
     }
 }
 
@@ -104,7 +114,10 @@ int runProgram(Desktop& desktop, const QString& folder)
             return EXIT_SUCCESS;
         wait.setNotice(StoreWait::Acting);
         Context context{*store, desktop, {}};
-        serveLogins(context);
+        serveLogins(context, wait);
+        return EXIT_SUCCESS;
+    } catch (const LeftTheShop&) {
+        // Nothing was left half done: packing had ended.
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

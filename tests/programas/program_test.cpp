@@ -265,7 +265,8 @@ TEST_F(Program, GivingUpTheWaitAtTheExitEndsWithoutPackingOrCopying)
     logIn();
     Holder other(installation, Holder::Settings);
     leave();
-    ASSERT_EQ(user.message(), information(StoreWait::Acting.text));
+    // Leaving is the act: its way out is SALIR, as at the start.
+    ASSERT_EQ(user.message(), information(StoreWait::Starting.text));
     user.key(Qt::Key_Escape);
     EXPECT_EQ(exitCode, EXIT_SUCCESS);
     EXPECT_EQ(user.window(), nullptr);

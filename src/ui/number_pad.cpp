@@ -13,13 +13,23 @@ namespace {
 constexpr QSize RoomyKey(72, 56);
 constexpr QSize NarrowKey(theme::TouchSize, theme::TouchSize);
 
-void type(QLineEdit* fallback, int key, const QString& text)
+/// The box in use when it belongs to the pad's own form, or else `fallback`: a pad beside boxes of a screen,
+/// such as a line editor's in its side column, must not type into the screen's command box.
+QLineEdit* targetOf(const QWidget* key, QLineEdit* fallback)
 {
+    const QWidget* form = fallback->parentWidget();
+    while (form && !form->isAncestorOf(key))
+        form = form->parentWidget();
     auto* box = qobject_cast<QLineEdit*>(fallback->window()->focusWidget());
-    if (!box) {
-        box = fallback;
-        box->setFocus();
-    }
+    if (box && form && form->isAncestorOf(box))
+        return box;
+    fallback->setFocus();
+    return fallback;
+}
+
+void type(const QWidget* pressed, QLineEdit* fallback, int key, const QString& text)
+{
+    QLineEdit* box = targetOf(pressed, fallback);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(box, &press);
 }
@@ -30,7 +40,8 @@ Button* padKey(QLineEdit* fallback, PadKeys keys, const Face& face, int key)
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumSize(keys == PadKeys::Roomy ? RoomyKey : NarrowKey);
     if (fallback)
-        QObject::connect(button, &Button::clicked, fallback, [=] { type(fallback, key, face.caption); });
+        QObject::connect(button, &Button::clicked, fallback,
+                         [=] { type(button, fallback, key, face.caption); });
     return button;
 }
 

@@ -352,6 +352,12 @@ TEST_F(PurchaseScreen, TheEditorsKeysTypeIntoTheBoxInUseOrElseIntoTheUnits)
     user.press("4");
     EXPECT_EQ(user.focus(), "U");
     EXPECT_EQ(user.reads("Total"), "27,00 €");
+    // The screen's command box, beside the editor, is no box of the editor's.
+    user.fill("Código de barras", "");
+    user.press("Retroceso");
+    EXPECT_EQ(user.focus(), "U");
+    EXPECT_EQ(user.reads("U"), "");
+    user.press("4");
     user.press("ACEPTAR");
     EXPECT_THAT(user.rows(), ElementsAre("4 | BOTA | 38 | 7,50 € | ABIERTO | 10,00 | 27,00 €"));
 }

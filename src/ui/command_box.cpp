@@ -213,7 +213,9 @@ private:
     {
         m_pause.stop();
         for (const Held& held : std::exchange(m_held, {})) {
-            if (!m_window)
+            // Keys held for a window that has closed go nowhere; the PressGuard sends those of a scan
+            // that goes on beneath it again.
+            if (!m_window || !m_window->isVisible())
                 return;
             QWidget* receiver = keyReceiverIn(m_window);
             note(receiver);

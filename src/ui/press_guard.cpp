@@ -62,6 +62,8 @@ void PressGuard::setClock(Clock clock)
     m_lastKey.reset();
     m_lastWasDigit = false;
     m_scanUnderWay = false;
+    m_burst.clear();
+    m_carried.clear();
     m_run.clear();
     m_runDigits.clear();
     m_dropping = false;
@@ -82,6 +84,11 @@ void PressGuard::messageClosed(const QWindow* message, bool byItself)
 {
     if (byItself)
         m_quietUntil = m_clock() + Moment;
+    // The digits of a scan that the message was taking: the rest of it, in the moment, makes it whole.
+    const bool taking = byItself && !m_burst.empty() && m_burst.back().window == message
+                        && m_burst.size() <= std::size_t(scan_keys::LongestCode);
+    m_carried = taking ? std::exchange(m_burst, {}) : std::vector<HeldKey>{};
+    m_burst.clear();
     m_droppedKeys |= m_heldKeys;
     m_droppedButtons |= m_heldButtons;
     m_touchDropped = m_touchDropped || m_touching;
@@ -173,6 +180,8 @@ PressGuard::Verdict PressGuard::judgeKey(QWindow* window, const QKeyEvent* key, 
     m_lastWasDigit = digit;
     const bool restOfScan = std::exchange(m_scanUnderWay, false) && close;
     m_scanUnderWay = restOfScan && digit;
+    std::vector<HeldKey> burst = std::exchange(m_burst, {});
+    std::vector<HeldKey> carried = std::exchange(m_carried, {});
     if (m_held) {
         // What the keys set off would use the store, which is waiting: a scan is dropped too, with the rest
         // of its burst after the wait.
@@ -181,6 +190,14 @@ PressGuard::Verdict PressGuard::judgeKey(QWindow* window, const QKeyEvent* key, 
         m_dropping = true;
         m_pause.start();
         return Verdict::Drop;
+    }
+    if (quiet && close && m_run.empty() && !carried.empty()) {
+        // The rest of a scan that went into the message: it goes on, whole, where its keys now go.
+        for (HeldKey& each : carried) {
+            each.window = window;
+            m_runDigits += each.text;
+        }
+        m_run = std::move(carried);
     }
     if (!m_run.empty()) {
         if (continuesRun(key, close)) {
@@ -204,8 +221,17 @@ PressGuard::Verdict PressGuard::judgeKey(QWindow* window, const QKeyEvent* key, 
         return Verdict::Drop;
     }
     m_dropping = false;
-    if (!quiet)
+    if (!quiet) {
+        // A burst starts with a digit after a pause; past the digits of a code it is none.
+        if (digit && !close)
+            burst.clear();
+        const bool continues = digit && (!close || (!burst.empty() && burst.back().window == window));
+        if (continues && burst.size() <= std::size_t(scan_keys::LongestCode)) {
+            burst.push_back({window, key->key(), key->modifiers(), key->text(), time});
+            m_burst = std::move(burst);
+        }
         return Verdict::Pass;
+    }
     m_pause.start();
     // A digit close to a key before the moment is the rest of a burst that began on the message.
     if (digit && !close) {

@@ -21,7 +21,9 @@ namespace tarvelo {
 /// that, a press of a key, a mouse button or a finger is dropped, and the rest of it (the release, a
 /// drag) with it. A scan is not such a press: the keys of the moment are held back until they tell a
 /// scanner from a person by the rule of scan_keys, and a scan then goes on as if the moment had not been
-/// there, while a person's keys are dropped, with the rest of a quick burst of them.
+/// there, while a person's keys are dropped, with the rest of a quick burst of them. A scan that was
+/// going into the message as it closed goes on in the window beneath it, with the digits that the message
+/// took, once its keys make a whole code; anything else of that burst is dropped whole.
 /// Nor does the rest of a gesture that opened or closed a message land where it was not meant to. When a
 /// message comes on show in the course of a scan, the scan's Enter is dropped, however late the program
 /// gets to it: it never answers the message. After any message closes, what is left of a press under way,
@@ -121,6 +123,10 @@ private:
     /// The keys since a message came on show continue the digits of a scan under way: its Enter is the
     /// rest of the scan, not an answer.
     bool m_scanUnderWay = false;
+    /// The digits that went through last, each close to the one before, to one window, from the first
+    /// after a pause; and those of them that a message which closed by itself was taking when it went.
+    std::vector<HeldKey> m_burst;
+    std::vector<HeldKey> m_carried;
     /// The keys held back since a digit in the moment: they may be a scan.
     std::vector<HeldKey> m_run;
     QString m_runDigits;

@@ -119,6 +119,39 @@ TEST_F(SaleLines, AScanWhileAWarningShowsOrJustAfterItClosedBecomesItsLine)
     EXPECT_EQ(user.reads(CommandBox), "");
 }
 
+TEST_F(SaleLines, AScanAsAWarningClosesByItselfIsReadWholeOnceAndABurstThatIsNoCodeNowhere)
+{
+    store.update("CONTENEDOR", {{"EXISTEN", 5}});
+    const Message boots38 =
+        exclamation("EL PRODUCTO SELECCIONADO CON EL NUMERO (38) TIENE EXISTENCIAS MINIMAS =3", 2500ms);
+    constexpr auto Gap = 8ms;
+    const QString code = barcode(boots, "38");
+    // The warning goes after that many of the digits, the last before the Enter.
+    int sold = 0;
+    for (const int digits : {1, 5, 12, 13}) {
+        SCOPED_TRACE(digits);
+        ++sold;
+        scanBelt();
+        ASSERT_TRUE(user.message());
+        user.wait(2500ms - Gap * (digits - 1) - Gap / 2);
+        user.scanInTime(code, Gap);
+        EXPECT_EQ(user.message(), boots38);
+        user.wait(2500ms + PressGuard::Moment);
+        EXPECT_FALSE(user.message());
+        EXPECT_THAT(user.rows(), ElementsAre(HasText(QString("%1 | CINTURON").arg(sold)),
+                                             HasText(QString("%1 | BOTIN").arg(sold))));
+        EXPECT_EQ(user.reads(CommandBox), "");
+    }
+    scanBelt();
+    user.wait(2500ms - Gap - Gap / 2);
+    user.scanInTime("4711", Gap);
+    user.wait(PressGuard::Moment);
+    EXPECT_FALSE(user.message());
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("5 | CINTURON"), HasText("4 | BOTIN")));
+    EXPECT_EQ(user.reads(CommandBox), "");
+    EXPECT_EQ(user.focus(), CommandBox);
+}
+
 TEST_F(SaleLines, AScanNeverAnswersTheSoldOutQuestion)
 {
     const Article sandal = addArticle(Kind::Calzado, Gender::Senora, "SANDALIA", 30_eur, 0);

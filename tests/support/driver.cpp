@@ -217,6 +217,19 @@ void Driver::scan(const QString& code, Timeout busy)
     sendKey(Qt::Key_Return, "\r", {}, ScannersKeyGap);
 }
 
+void Driver::scanInTime(const QString& code, Timeout gap)
+{
+    if (!window())
+        fail("no screen is open");
+    sendKey(Qt::Key(code.front().toUpper().unicode()), code.front(), {}, PersonsKeyGap);
+    for (const QChar character : code.mid(1)) {
+        passTime(gap);
+        sendKey(Qt::Key(character.toUpper().unicode()), character, {}, gap);
+    }
+    passTime(gap);
+    sendKey(Qt::Key_Return, "\r", {}, gap);
+}
+
 void Driver::fill(const QString& name, const QString& text)
 {
     if (!isEnabled(name))

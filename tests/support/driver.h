@@ -53,6 +53,9 @@ public:
     /// The same on a busy till, whose handling of the code takes `busy`: the program's time runs on for
     /// that long before it gets to the Enter, which the scanner sent right after the last digit.
     void scan(const QString& code, Timeout busy);
+    /// The same with the program's time running on `gap` from each key to the next, so that a message
+    /// can close by itself in the course of the code.
+    void scanInTime(const QString& code, Timeout gap);
     /// Clicks into a box and types over its text.
     void fill(const QString& name, const QString& text);
     /// Chooses an entry of a drop-down list.

@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 
 #ifdef Q_OS_LINUX
 #include <sched.h>

@@ -193,20 +193,14 @@ void ArticleScreen::guardar()
     m_form->readInto(m_draft->article());
     if (!validar())
         return;
-    const ArticleDraft draft = *m_draft;
-    std::optional<Article> saved;
-    attempt([&] { saved = draft.save(store()); });
-    limpiar();
-    if (!saved) {
-        showNothing();
-        if (!hasSizes(m_kind))
-            saved = readArticle(store(), draft.article().key);
-    } else if (saved->genero != draft.article().genero) {
-        // Another workstation changed it meanwhile.
-        m_form->layOut(saved->genero);
-    }
-    if (saved)
-        showStored(*saved);
+    const ArticleDraft& draft = *m_draft;
+    Article saved;
+    if (!attemptSave([&] { saved = draft.save(store()); }))
+        return;
+    // Another workstation may have changed it meanwhile.
+    if (saved.genero != draft.article().genero)
+        m_form->layOut(saved.genero);
+    showStored(saved);
 }
 
 bool ArticleScreen::validar()

@@ -113,7 +113,8 @@ void RecordScreen::guardar()
     if (!validate())
         return;
     int saved = 0;
-    attempt([&] { saved = save(); });
+    if (!attemptSave([&] { saved = save(); }))
+        return;
     // Leave editing first: should the record fail to be read back, GUARDAR must not store it twice.
     showRecord(0);
     settleOn(saved);

@@ -11,7 +11,8 @@ namespace tarvelo {
 /// CANCELAR and VOLVER. A subclass supplies the form and its rules; a caller opens it in one of four ways:
 ///     FrmBanco(context, parent).pick<BankCode>()
 ///
-/// When save() or remove() throws, the failure is shown and the screen is left empty, as after CANCELAR.
+/// When save() throws, the failure is shown and the screen stays as it was, editing what was typed; when
+/// remove() throws, the failure is shown and the screen is left empty, as after CANCELAR.
 class RecordScreen : public Screen {
 public:
     void maintain() { run(Mode::Maintain); }

@@ -56,10 +56,7 @@ public:
         show(m_usLabels, m_read.usLabels);
     }
 
-    void save(Store& store) const
-    {
-        saveSizeTable(store, m_kind, m_gender, m_read, {textsOf(m_labels), textsOf(m_usLabels)});
-    }
+    SizeTableEdit edit() const { return {m_gender, m_read, {textsOf(m_labels), textsOf(m_usLabels)}}; }
 
     void setEditable(bool editable)
     {
@@ -148,7 +145,7 @@ class SizeScreen : public SettingsScreen {
 public:
     SizeScreen(Context& context, QWidget* parent, SetupMode mode, Kind kind, const Setup& setup,
                QString warning)
-        : SettingsScreen(context, parent, mode, setup), m_warning(std::move(warning))
+        : SettingsScreen(context, parent, mode, setup), m_kind(kind), m_warning(std::move(warning))
     {
         QVBoxLayout* form = vbox({});
         for (const Gender gender : {Gender::Caballero, Gender::Senora, Gender::Nino, Gender::Nina}) {
@@ -177,13 +174,18 @@ private:
         m_blocks.front()->firstBox()->setFocus();
     }
 
-    /// A table that fails does not stop the others; it then shows what is stored.
+    /// A table that another workstation has saved meanwhile does not stop the others; it then shows what
+    /// that one stored.
     void save() override
     {
+        std::vector<SizeTableEdit> edits;
         for (const SizeBlock* block : m_blocks)
-            attempt([&] { block->save(store()); });
+            edits.push_back(block->edit());
+        if (!saveSizeTables(store(), m_kind, edits))
+            inform(this, "Otro puesto ha modificado estos datos, sus cambios no se han guardado");
     }
 
+    const Kind m_kind;
     const QString m_warning;
     std::vector<SizeBlock*> m_blocks;
 };

@@ -11,21 +11,28 @@ SizeTable readSizeTable(Store& store, Kind kind, Gender gender)
             kind == Kind::Calzado ? usSizeLabels(store, gender) : QStringList()};
 }
 
-void saveSizeTable(Store& store, Kind kind, Gender gender, const SizeTable& read, const SizeTable& edited)
+bool saveSizeTables(Store& store, Kind kind, const std::vector<SizeTableEdit>& edits)
 {
-    if (edited == read)
-        return;
-    Fields fields;
-    for (const auto& [prefix, labels] : {std::pair{"A", edited.labels}, {"B", edited.usLabels}}) {
-        // A label with a leading blank would never match the label of a line, and its stock would never move.
-        for (qsizetype slot = 0; slot < labels.size(); ++slot)
-            fields.push_back({prefix + QString::number(slot + 1), labels[slot].trimmed()});
-    }
+    bool whole = true;
     Transaction transaction(store, Writes::Settings);
-    if (readSizeTable(store, kind, gender) != read)
-        throw Failure("Otro puesto ha modificado estos datos, sus cambios no se han guardado");
-    store.update(SizeModel::of(kind, gender).table(), fields);
+    for (const auto& [gender, read, edited] : edits) {
+        if (edited == read)
+            continue;
+        if (readSizeTable(store, kind, gender) != read) {
+            whole = false;
+            continue;
+        }
+        Fields fields;
+        for (const auto& [prefix, labels] : {std::pair{"A", edited.labels}, {"B", edited.usLabels}}) {
+            // A label with a leading blank would never match the label of a line, and its stock would never
+            // move.
+            for (qsizetype slot = 0; slot < labels.size(); ++slot)
+                fields.push_back({prefix + QString::number(slot + 1), labels[slot].trimmed()});
+        }
+        store.update(SizeModel::of(kind, gender).table(), fields);
+    }
     transaction.commit();
+    return whole;
 }
 
 } // namespace tarvelo

@@ -15,8 +15,15 @@ struct SizeTable {
 
 SizeTable readSizeTable(Store& store, Kind kind, Gender gender);
 
-/// Stores `edited`, whose labels are not checked in any way. Throws a Failure when another workstation
-/// has changed the table since it was read as `read`.
-void saveSizeTable(Store& store, Kind kind, Gender gender, const SizeTable& read, const SizeTable& edited);
+/// One gender's table as the screen read it and as the user has left it.
+struct SizeTableEdit {
+    Gender gender;
+    SizeTable read;
+    SizeTable edited;
+};
+
+/// Stores the edited tables of a kind together, their labels unchecked, all or none. A table that another
+/// workstation has changed since it was read keeps what that one stored; returns false when there was one.
+bool saveSizeTables(Store& store, Kind kind, const std::vector<SizeTableEdit>& edits);
 
 } // namespace tarvelo

@@ -304,10 +304,8 @@ void FrmCompra::guardar()
     if (!validar())
         return;
     SavedPurchase saved;
-    if (!attempt([&] { saved = savePurchase(m_context.store, m_purchase); })) {
-        cancelar();
+    if (!attemptSave([&] { saved = savePurchase(m_context.store, m_purchase); }))
         return;
-    }
     if (const std::optional<size_t> current = m_lines->current())
         m_lines->setCurrent(saved.purchase.positionOf(saved.lineKeys.at(*current)));
     present(saved.purchase, PurchaseMode::Browsing);

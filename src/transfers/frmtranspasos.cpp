@@ -261,8 +261,8 @@ void FrmTranspasos::guardar()
     m_transfer.obsreco = m_notes->value();
 
     TransferNumber number;
-    if (!attempt([&] { number = saveTransfer(store(), m_transfer); }))
-        return cancelar();
+    if (!attemptSave([&] { number = saveTransfer(store(), m_transfer); }))
+        return;
     load(number);
     m_nuevo->setFocus();
 }

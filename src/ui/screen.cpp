@@ -150,6 +150,17 @@ bool Screen::attempt(const std::function<void()>& work)
     }
 }
 
+bool Screen::attemptSave(const std::function<void()>& work)
+{
+    const QPointer<QWidget> focus = focusWidget();
+    if (attempt(work))
+        return true;
+    // The wait's message and the failure's took the focus for the while.
+    if (focus && focus->isVisible() && focus->isEnabled())
+        focus->setFocus();
+    return false;
+}
+
 void Screen::setBody(QLayout* body)
 {
     if (m_frame != Window)

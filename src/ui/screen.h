@@ -36,6 +36,11 @@ public:
 
     /// Runs `work`. When it throws, shows the failure's text and returns false.
     bool attempt(const std::function<void()>& work);
+    /// The same for an act that stores what the screen holds, such as GUARDAR. One that does not happen, for
+    /// whatever reason (a wait given up, a full disk, a refused write), leaves the screen as it was before
+    /// it: the failure is shown, the focus goes back where it was, and false tells the caller to change
+    /// nothing, so that the screen keeps its mode and every box stays as typed.
+    bool attemptSave(const std::function<void()>& work);
 
 Q_SIGNALS:
     /// A screen or message opened from here has closed, and no other is open.

@@ -42,10 +42,8 @@ void SettingsScreen::modificar()
 
 void SettingsScreen::guardar()
 {
-    if (!validate())
-        return;
-    save();
-    finishEditing();
+    if (validate() && attemptSave([this] { save(); }))
+        finishEditing();
 }
 
 void SettingsScreen::finishEditing()

@@ -418,18 +418,25 @@ TEST_F(Articles, AccessoryHasOneStockFigureAndItsOwnTimes)
               "140000010599 1 1450");
 }
 
-TEST_F(Articles, FailedSaveEmptiesTheScreenButShowsAnAccessoryAgain)
+TEST_F(Articles, FailedSaveKeepsTheCardBeingModifiedAsTyped)
 {
-    for (const auto& [kind, descrip, after] :
-         {std::tuple(Calzado, "", EmptyScreen), std::tuple(Complementos, "ANTES", ArticleShown)}) {
+    for (const Kind kind : {Calzado, Complementos}) {
         show(addArticle(kind, Senora, "ANTES", 20_eur));
+        dismissWarnings();
         breakTable(articleTable(kind), "UPDATE");
         user.press("MODIFICAR");
         user.fill("Descripción :", "DESPUES");
         user.press("GUARDAR");
         EXPECT_THAT(user.acknowledge(), IsStoreFailure());
-        EXPECT_EQ(user.reads("Descripción :"), descrip);
-        EXPECT_EQ(buttons(), after);
+        EXPECT_EQ(user.reads("Descripción :"), "DESPUES");
+        EXPECT_EQ(user.focus(), "Descripción :");
+        EXPECT_EQ(buttons(), Editing);
+
+        mendTables();
+        user.press("GUARDAR");
+        dismissWarnings();
+        EXPECT_EQ(buttons(), ArticleShown);
+        EXPECT_EQ(stored(kind).descrip, "DESPUES");
         user.type("v");
     }
 }

@@ -152,13 +152,16 @@ TEST_F(Colours, NewRowIsShownEvenWhenAnotherIsAddedRightAfterIt)
     EXPECT_EQ(storedNames(ColourFile).count("AZUL"), 2);
 }
 
-TEST_F(Colours, FailedWritesAreReportedAndLeaveTheScreenEmpty)
+TEST_F(Colours, AFailedSaveKeepsTheEditAndAFailedDeletionEmptiesTheScreen)
 {
     breakTable("COLORES", "UPDATE");
     modify("AZUL", "CELESTE");
     user.press("GUARDAR");
     EXPECT_THAT(user.acknowledge(), IsStoreFailure());
-    EXPECT_EQ(user.enabledButtons(), NothingSelected);
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("CANCELAR", "GUARDAR"));
+    EXPECT_EQ(user.reads("Color :"), "CELESTE");
+    EXPECT_EQ(user.focus(), "Color :");
+    user.press("CANCELAR");
 
     select("AZUL");
     user.press("ELIMINAR");
@@ -175,6 +178,8 @@ TEST_F(Colours, RowDeletedElsewhereIsNeitherSavedNorDeleted)
     user.press("GUARDAR");
     EXPECT_EQ(user.acknowledge(),
               information("Otro puesto ha eliminado estos datos, sus cambios no se han guardado"));
+    EXPECT_EQ(user.reads("Color :"), "CELESTE");
+    user.press("CANCELAR");
 
     select("ANTE");
     store.execute("UPDATE COLORES SET DELETED = 1 WHERE NOMBRE = 'ANTE'");
@@ -271,6 +276,8 @@ TEST_F(NameScreens, ShopIsPickedByClickOrByCreatingItWhateverTheRights)
     user.type("roa");
     user.press("GUARDAR");
     EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+    EXPECT_EQ(user.reads("Tienda :"), "ROA");
+    user.press("CANCELAR");
     user.press("VOLVER");
     EXPECT_EQ(picked, std::nullopt);
 }

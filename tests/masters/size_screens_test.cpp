@@ -56,7 +56,7 @@ TEST_F(SizeScreens, TextileLabelsAreStoredUncheckedButTrimmed)
     EXPECT_EQ(sizeLabels(store, Kind::Textil, Gender::Nina).at(6), "XXX");
 }
 
-TEST_F(SizeScreens, RefusedOrFailedTableIsToldAndTheOthersAreStored)
+TEST_F(SizeScreens, AFailureStoresNoTableAndATableSavedElsewhereKeepsWhatWasStoredThere)
 {
     user.open([this] { editFootwearSizes(context, nullptr, SetupMode::Normal); });
     user.press("MODIFICAR");
@@ -67,13 +67,21 @@ TEST_F(SizeScreens, RefusedOrFailedTableIsToldAndTheOthersAreStored)
     store.update("CSEÑORA", {{"A1", "88"}});
     breakTable("CNIÑO", "UPDATE");
     user.press("GUARDAR");
+    EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("ADELANTE", "ADELANTE", "CANCELAR", "GUARDAR"));
+    for (const QString gender : {"SEÑORA", "NIÑO", "NIÑA"})
+        EXPECT_EQ(user.reads(gender + " EUR. : 1"), "99");
+    EXPECT_EQ(user.focus(), "NIÑA EUR. : 1");
+    EXPECT_EQ(sizeLabels(store, Kind::Calzado, Gender::Nina).at(0), "20");
+
+    mendTables();
+    user.press("GUARDAR");
     EXPECT_EQ(user.acknowledge(),
               information("Otro puesto ha modificado estos datos, sus cambios no se han guardado"));
-    EXPECT_THAT(user.acknowledge(), IsStoreFailure());
-
     for (const auto& [gender, shown] :
-         {std::pair{"CABALLERO", "77"}, {"SEÑORA", "88"}, {"NIÑO", "20"}, {"NIÑA", "99"}})
+         {std::pair{"CABALLERO", "77"}, {"SEÑORA", "88"}, {"NIÑO", "99"}, {"NIÑA", "99"}})
         EXPECT_EQ(user.reads(QString(gender) + " EUR. : 1"), shown);
+    EXPECT_THAT(user.enabledButtons(), ElementsAre("ADELANTE", "ADELANTE", "MODIFICAR", "VOLVER"));
 }
 
 } // namespace tarvelo

@@ -1,47 +1,26 @@
 #include "data/settings.h"
 #include "labels/print_article.h"
+#include "other_workstation.h"
 #include "pos/frmventa.h"
 #include "pos/sale_store.h"
-#include "programas/wiring.h"
-#include "support/fixtures.h"
 #include "ui/press_guard.h"
-#include "ui/store_wait.h"
 
 #include <QWindow>
 
 namespace tarvelo {
 namespace {
 
-/// The real screens over a store that waits as the program's does, beside another workstation of the
-/// same shop that holds what they need until the test lets go.
-class Waits : public ScreenTest {
+/// The waits of the real screens, and what is pressed meanwhile.
+class Waits : public BesideAnotherWorkstation {
 protected:
-    Waits()
+    void letGo() override
     {
-        store.setWaitHandler([this] { return wait.waiting(); }, [this] { wait.over(); });
-    }
-    ~Waits() override { store.setWaitHandler({}); }
-
-    void TearDown() override
-    {
-        letGo();
-        ScreenTest::TearDown();
-    }
-
-    void go(Destination destination, SetupMode mode = SetupMode::Normal)
-    {
-        user.open([=, this] { wireScreens(context).open(destination, nullptr, mode); });
+        companyLock.unlock();
+        BesideAnotherWorkstation::letGo();
     }
 
     /// The other workstation keeps the company's record in MODIFICAR.
     void holdCompany() { ASSERT_TRUE(companyLock.tryLock(AdvisoryLock::Exclusive)); }
-    /// The other workstation is in the middle of an act on both files.
-    void holdData() { holding.emplace(other, Writes::Both); }
-    void letGo()
-    {
-        companyLock.unlock();
-        holding.reset();
-    }
 
     /// What the user of an impatient workstation does meanwhile: each of these would leave the screen,
     /// or the step of the first start, if it acted.
@@ -59,20 +38,6 @@ protected:
         });
     }
 
-    /// Presses the way out of the wait's message, which must be on show.
-    void giveUp()
-    {
-        ASSERT_EQ(user.message(), waitMessage);
-        const QList<Button*> buttons = user.window()->findChildren<Button*>();
-        ASSERT_EQ(buttons.size(), 1);
-        ASSERT_EQ(buttons.first()->accessibleName(), "CANCELAR");
-        user.click(buttons.first(), buttons.first()->rect().center());
-    }
-
-    StoreWait wait{StoreWait::Acting};
-    const Message waitMessage = information(StoreWait::Acting.text);
-    Store other{installation};
-    std::optional<Transaction> holding;
     AdvisoryLock companyLock{installation, "EMPRESA"};
 };
 

@@ -449,7 +449,7 @@ TEST_F(PurchaseScreen, AStoredPurchaseIsSettledInCashAndTheScreenCloses)
     EXPECT_EQ(store.text("SELECT ESTADO FROM COMPRA"), "PAGADO");
 }
 
-TEST_F(PurchaseScreen, AFailedStockChangeShowsBothMessagesAndStoresNothing)
+TEST_F(PurchaseScreen, AFailedStockChangeShowsBothMessagesStoresNothingAndKeepsThePurchase)
 {
     begin();
     chooseSupplier();
@@ -462,8 +462,14 @@ TEST_F(PurchaseScreen, AFailedStockChangeShowsBothMessagesAndStoresNothing)
     EXPECT_EQ(user.acknowledge(),
               (Message{"EL STOCK DEL PRODUCTO NO SE RESTARAN, PONGASE EN CONTACTO CON SU ADMINISTRADOR",
                        Icon::Question}));
-    EXPECT_THAT(user.enabledButtons(), ElementsAre("BUSCAR", "NUEVO", "VOLVER"));
+    EXPECT_THAT(user.rows(), SizeIs(1));
+    EXPECT_TRUE(user.isEnabled("GUARDAR"));
     EXPECT_EQ(store.number("SELECT count(*) FROM COMPRA"), 0);
+
+    mendTables();
+    user.press("GUARDAR");
+    EXPECT_EQ(user.acknowledge(), information(StockUpdatedText, 2000ms));
+    EXPECT_EQ(store.number("SELECT count(*) FROM COMPRA"), 1);
 }
 
 TEST_F(PurchaseScreen, AFailedDeletionOrAMissingPurchaseIsReportedWithoutTheStockMessage)

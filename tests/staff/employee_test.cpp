@@ -189,7 +189,7 @@ TEST_F(Employees, PickingOpensTheChooserAndNeverEdits)
     EXPECT_EQ(picked, std::nullopt);
 }
 
-TEST_F(Employees, FirstRunClosesAfterCancelarAFailureOrGuardar)
+TEST_F(Employees, FirstRunClosesAfterCancelarOrGuardarAndStaysThroughAFailure)
 {
     maintain(SetupMode::FirstRun);
     user.press("CANCELAR");
@@ -200,11 +200,11 @@ TEST_F(Employees, FirstRunClosesAfterCancelarAFailureOrGuardar)
     enterMarta();
     user.press("GUARDAR");
     EXPECT_THAT(user.acknowledge(), IsStoreFailure());
-    EXPECT_EQ(user.screen(), "");
+    EXPECT_EQ(user.screen(), "frmempleados");
+    EXPECT_EQ(user.reads("Nombre :"), "MARTA");
+    EXPECT_EQ(user.focus(), "Teléfono :");
 
     mendTables();
-    maintain(SetupMode::FirstRun);
-    enterMarta();
     user.press("GUARDAR");
     EXPECT_EQ(user.screen(), "");
     EXPECT_TRUE(logIn(store, "MARTA", "PIÑA"));

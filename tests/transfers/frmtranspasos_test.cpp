@@ -259,7 +259,7 @@ TEST_F(Transfers, AReturnedLineStaysReturnedWhateverItsCost)
     EXPECT_EQ(stock(boot, "38"), 11);
 }
 
-TEST_F(Transfers, CancellingAndAFailedSaveLeaveAnEmptyScreenAndTheStoredTransfer)
+TEST_F(Transfers, CancellingLeavesAnEmptyScreenAndAFailedSaveTheTransferBeingEdited)
 {
     start(1);
     user.type("G");
@@ -272,7 +272,8 @@ TEST_F(Transfers, CancellingAndAFailedSaveLeaveAnEmptyScreenAndTheStoredTransfer
     breakTable("TRANSPASOS", "INSERT");
     user.type("G");
     EXPECT_THAT(user.acknowledge(), IsStoreFailure());
-    EXPECT_THAT(user.enabledButtons(), ElementsAre("BUSCAR", "NUEVO", "VOLVER"));
+    EXPECT_THAT(user.rows(), SizeIs(1));
+    EXPECT_TRUE(user.isEnabled("GUARDAR"));
     EXPECT_THAT(stored(1).lines, SizeIs(1));
     EXPECT_EQ(std::tuple(stock(boot, "38"), stock(belt)), std::tuple(8, 9));
 }

@@ -270,11 +270,11 @@ TEST_F(Maintenance, FailedBackupSaysThatTheDiskIsFull)
         ::close(pipe[0]);
         QByteArray said = "SKIP";
         if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-            && mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=16k") == 0)
+            && mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=16k") == 0) {
+            said = failureOf(small).toUtf8();
             // What a copy that stopped had made goes with it.
-            said =
-                (failureOf(small) + QDir(small).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", "))
-                    .toUtf8();
+            said += QDir(small).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ").toUtf8();
+        }
         [[maybe_unused]] const ssize_t written = ::write(pipe[1], said.constData(), size_t(said.size()));
         _exit(0);
     }

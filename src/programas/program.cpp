@@ -66,9 +66,9 @@ void closeTheShop(Context& context, StoreWait& wait, const QString& mainWorkstat
     }
 }
 
-/// Packs, and copies at exit, where a wait for another workstation is given up by leaving the program, at
-/// once and with nothing more packed or copied: after packing this workstation must be counted among the
-/// connected ones again before it could go on.
+/// Packs, and copies at the exit. A wait for another workstation is given up here by leaving the program at
+/// once, with nothing more packed or copied: there is no act to give up alone, and after packing this
+/// workstation could not go on before it was counted among the connected ones again.
 void closeOrPack(StoreWait& wait, const std::function<void()>& work)
 {
     wait.setNotice(StoreWait::Starting);

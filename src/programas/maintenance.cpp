@@ -84,7 +84,8 @@ public:
         if (QDir(m_target.folder()) == QDir(m_installation.folder()))
             throw BackupFailure(QString("La copia iría a la carpeta de la propia tienda, %1.")
                                     .arg(quoted(m_target.folder())));
-        // A folder of the day holds a whole copy or none: what a copy that stops has made goes again.
+        // What a copy that stops had made goes again: an earlier copy of the day keeps its databases, and
+        // without one no folder of the day is left that could be taken for a copy.
         auto unmake = qScopeGuard([this] { unmakeAll(); });
         const std::array<std::array<QString, 2>, 2> databases{
             {{m_installation.settingsFile(), m_target.settingsFile()},
@@ -179,7 +180,7 @@ private:
                || entry.filePath().startsWith(m_installation.settingsFile());
     }
 
-    /// Makes `folder`, whose parent is there, unless it is there too.
+    /// Makes `folder`, unless it is there already. Its parent is there.
     void makeFolder(const QString& folder)
     {
         std::error_code error;

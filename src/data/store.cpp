@@ -4,10 +4,6 @@
 #include "data/new_data.h"
 #include "data/sqlite_errors.h"
 
-#include <QRandomGenerator>
-#include <QScopeGuard>
-#include <QThread>
-
 namespace tarvelo {
 namespace {
 
@@ -43,20 +39,6 @@ void naming(const QString& file, Work work)
 
 } // namespace
 
-template <class Work>
-auto Store::talking(Work work)
-{
-    const auto over = qScopeGuard([this] { endWait(); });
-    try {
-        return translatingErrors(work);
-    } catch (const StoreError&) {
-        // SQLite answers a wait given up as a busy store.
-        if (std::exchange(m_abandoned, false))
-            throw WaitAbandoned();
-        throw;
-    }
-}
-
 Store::Store(const Installation& installation, WaitHandler waitHandler, WaitOver waitOver)
     : Store(installation, Access::Existing, std::move(waitHandler), std::move(waitOver))
 {
@@ -65,7 +47,7 @@ Store::Store(const Installation& installation, WaitHandler waitHandler, WaitOver
 
 Store::Store(const Installation& installation, Access access, WaitHandler waitHandler, WaitOver waitOver)
     : m_installation(installation), m_presence(installation, "puestos"),
-      m_waitHandler(std::move(waitHandler)), m_waitOver(std::move(waitOver))
+      m_wait(std::move(waitHandler), std::move(waitOver))
 {
     for (const QString& file : {installation.dataFile(), installation.settingsFile()}) {
         if (access == Access::Existing && !QFileInfo::exists(file))
@@ -73,15 +55,12 @@ Store::Store(const Installation& installation, Access access, WaitHandler waitHa
                              + QDir::toNativeSeparators(file)
                              + ". Arranque Tarvelo desde la carpeta de la tienda.");
     }
-    talking([&] {
+    m_wait.talking([&] {
         const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX
                           | (access == Access::Create ? SQLite::OPEN_CREATE : 0);
         m_database = std::make_unique<SQLite::Database>(installation.dataFile().toStdString(), flags);
-        const auto retry = [](void* store, int attempt) {
-            return int(static_cast<Store*>(store)->pause(attempt));
-        };
+        m_wait.serve(*m_database);
         sqlite3* handle = m_database->getHandle();
-        m_database->check(sqlite3_busy_handler(handle, retry, this));
         m_database->check(sqlite3_create_collation(handle, "SPANISH", SQLITE_UTF8, nullptr, collateSpanish));
         m_database->createFunction("starts_with", 2, true, nullptr, startsWith);
     });
@@ -160,7 +139,7 @@ int Store::update(const QString& table, const Fields& fields, const QString& whe
 
 void Store::forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& visit)
 {
-    talking([&] {
+    m_wait.talking([&] {
         // Out of the cache while it runs, so that `visit` may query too; dropped, and so finished, on
         // failure.
         auto cached = m_statements.extract(sql);
@@ -224,33 +203,12 @@ void Store::rejoin()
 
 void Store::waitFor(AdvisoryLock& lock, AdvisoryLock::Mode mode)
 {
-    const auto over = qScopeGuard([this] { endWait(); });
-    for (int attempt = 0; !lock.tryLock(mode); ++attempt) {
-        if (!pause(attempt)) {
-            m_abandoned = false;
-            throw WaitAbandoned();
-        }
-    }
+    m_wait.until([&] { return lock.tryLock(mode); });
 }
 
 void Store::script(const QString& sql)
 {
-    talking([&] { m_database->exec(sql.toStdString()); });
-}
-
-bool Store::pause(int attempt)
-{
-    // Uneven steps keep waiting workstations from retrying in unison.
-    QThread::msleep(1 + QRandomGenerator::global()->bounded(qMin(attempt, 20) + 1));
-    m_waiting = true;
-    m_abandoned = m_waitHandler && !m_waitHandler();
-    return !m_abandoned;
-}
-
-void Store::endWait()
-{
-    if (std::exchange(m_waiting, false) && m_waitOver)
-        m_waitOver();
+    m_wait.talking([&] { m_database->exec(sql.toStdString()); });
 }
 
 Transaction::Transaction(Store& store, Writes writes) : m_store(store), m_nested(store.inTransaction())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/advisory_lock.h"
+#include "data/busy_wait.h"
 #include "data/installation.h"
 #include "data/row.h"
 #include "data/store_error.h"
@@ -29,11 +30,8 @@ public:
     /// Stored as user_version of both databases.
     static constexpr int SchemaVersion = 1;
 
-    /// Called many times a second during any wait, to keep the windows painted. It must not use the store.
-    /// It returns whether to go on waiting: when it gives up, the call that waited throws WaitAbandoned.
-    using WaitHandler = std::function<bool()>;
-    /// Called once a wait is over, whether what waited went on or gave up. It must not use the store.
-    using WaitOver = std::function<void()>;
+    using WaitHandler = BusyWait::Handler;
+    using WaitOver = BusyWait::Over;
 
     /// Opens existing data. Data that is missing, damaged, of another version or without its own tables,
     /// such as the other file copied over it, is refused untouched, naming its file.
@@ -91,8 +89,7 @@ public:
     void waitFor(AdvisoryLock& lock, AdvisoryLock::Mode mode);
     void setWaitHandler(WaitHandler handler, WaitOver over = {})
     {
-        m_waitHandler = std::move(handler);
-        m_waitOver = std::move(over);
+        m_wait.setHandler(std::move(handler), std::move(over));
     }
 
 private:
@@ -106,22 +103,12 @@ private:
     /// Refuses data of another version, without its own tables or plainly damaged.
     void checkDatabase(const QString& database);
     void script(const QString& sql);
-    /// Returns whether to go on waiting.
-    bool pause(int attempt);
-    /// Tells the wait handler that a wait is over, if there was one.
-    void endWait();
     /// Takes the shared presence back after holding it alone; giving that wait up throws LeftTheShop.
     void rejoin();
-    /// Runs code that talks to SQLite: its failures leave as StoreError, or WaitAbandoned.
-    template <class Work>
-    auto talking(Work work);
 
     Installation m_installation;
     AdvisoryLock m_presence;
-    WaitHandler m_waitHandler;
-    WaitOver m_waitOver;
-    bool m_waiting = false;
-    bool m_abandoned = false;
+    BusyWait m_wait;
     std::unique_ptr<SQLite::Database> m_database;
     std::unordered_map<QString, std::unique_ptr<SQLite::Statement>> m_statements;
     int m_transactionDepth = 0;

@@ -16,8 +16,9 @@ public:
     const char* what() const noexcept override { return "waiting for the data was given up"; }
 };
 
-/// The user stopped waiting to be counted again among the connected workstations after packing. Such a
-/// workstation must not go on, since another could then pack beside it: the program ends.
+/// The user gave up a wait whose way out is leaving the program: at the exit, before the next login, or to
+/// be counted again among the connected workstations after packing, since a workstation that is not could
+/// have another pack beside it. The program ends.
 class LeftTheShop : public std::exception {
 public:
     const char* what() const noexcept override { return "waiting to rejoin the shop was given up"; }

@@ -66,12 +66,13 @@ bool isRefused(const std::error_code& error)
 
 class DailyCopy {
 public:
-    DailyCopy(const Installation& installation, const QString& folder, QDate day)
+    DailyCopy(const Installation& installation, const QString& folder, QDate day, BusyWait::Handler waiting,
+              BusyWait::Over over)
         : m_installation(installation), m_folder(folder), m_backups(folder),
-          m_target(m_backups.filePath(day.toString(DayFormat)))
+          m_target(m_backups.filePath(day.toString(DayFormat))), m_wait(std::move(waiting), std::move(over))
     {}
 
-    void write() const
+    void write()
     {
         // A missing folder is most likely an unplugged disk, or one that only another workstation has.
         if (!QFileInfo(m_folder).isDir())
@@ -83,10 +84,9 @@ public:
         if (QDir(m_target.folder()) == QDir(m_installation.folder()))
             throw BackupFailure(QString("La copia iría a la carpeta de la propia tienda, %1.")
                                     .arg(quoted(m_target.folder())));
-        copyFolder(m_installation.logoFolder(), m_target.folder());
-        copyFolder(m_installation.settingsFolder(), m_target.settingsFolder());
-        copyFolder(m_installation.dataFolder(), m_target.dataFolder());
-
+        // What a copy that stops had made goes again: an earlier copy of the day keeps its databases, and
+        // without one no folder of the day is left that could be taken for a copy.
+        auto unmake = qScopeGuard([this] { unmakeAll(); });
         const std::array<std::array<QString, 2>, 2> databases{
             {{m_installation.settingsFile(), m_target.settingsFile()},
              {m_installation.dataFile(), m_target.dataFile()}}};
@@ -94,14 +94,22 @@ public:
             for (const auto& [source, copy] : databases)
                 QFile::remove(unfinished(copy));
         });
+        // Nothing is made while another workstation holds the databases, so that no copy stands half made
+        // while this one waits; and they are copied first, so that a wait given up after all leaves an
+        // earlier copy of the day as it was.
+        for (const auto& [source, copy] : databases)
+            waitFor(source);
+        makeFolder(m_target.folder());
+        makeFolder(m_target.settingsFolder());
+        makeFolder(m_target.dataFolder());
         for (const auto& [source, copy] : databases)
             snapshot(source, unfinished(copy));
-        for (const auto& [source, copy] : databases) {
-            // Unlike QFile's, this rename replaces the earlier copy in one step.
-            std::error_code error;
-            std::filesystem::rename(path(unfinished(copy)), path(copy), error);
-            check(error, copy);
-        }
+        copyFolder(m_installation.logoFolder(), m_target.folder());
+        copyFolder(m_installation.settingsFolder(), m_target.settingsFolder());
+        copyFolder(m_installation.dataFolder(), m_target.dataFolder());
+        for (const auto& [source, copy] : databases)
+            replace(unfinished(copy), copy);
+        unmake.dismiss();
     }
 
 private:
@@ -138,10 +146,19 @@ private:
         return disk.isValid() && disk.bytesAvailable() < bytes;
     }
 
-    void snapshot(const QString& database, const QString& copy) const
+    void waitFor(const QString& database)
     {
         try {
-            writeSnapshot(database, copy);
+            waitForReading(database, m_wait);
+        } catch (const StoreError& failure) {
+            throw BackupFailure(failure.text());
+        }
+    }
+
+    void snapshot(const QString& database, const QString& copy)
+    {
+        try {
+            writeSnapshot(database, copy, m_wait);
         } catch (const StoreError& failure) {
             // SQLite says what went wrong in its own words; the two that the user can mend are told as for
             // any other file.
@@ -163,11 +180,39 @@ private:
                || entry.filePath().startsWith(m_installation.settingsFile());
     }
 
-    void copyFolder(const QString& source, const QString& target) const
+    /// Makes `folder`, unless it is there already. Its parent is there.
+    void makeFolder(const QString& folder)
     {
         std::error_code error;
-        std::filesystem::create_directories(path(target), error);
-        check(error, target);
+        if (std::filesystem::create_directory(path(folder), error))
+            m_made.push_back(path(folder));
+        check(error, folder);
+    }
+
+    /// Puts `file` in the place of `copy`, replacing an earlier one.
+    void replace(const QString& file, const QString& copy, qint64 bytes = 0)
+    {
+        const bool isNew = !QFileInfo::exists(copy);
+        // Unlike QFile's, this rename replaces the earlier copy in one step.
+        std::error_code error;
+        std::filesystem::rename(path(file), path(copy), error);
+        check(error, copy, bytes);
+        if (isNew)
+            m_made.push_back(path(copy));
+    }
+
+    /// Takes away the files and folders that this copy made, the folders only if nothing else came in.
+    void unmakeAll()
+    {
+        for (auto made = m_made.rbegin(); made != m_made.rend(); ++made) {
+            std::error_code ignored;
+            std::filesystem::remove(*made, ignored);
+        }
+    }
+
+    void copyFolder(const QString& source, const QString& target)
+    {
+        makeFolder(target);
         for (const QFileInfo& entry :
              QDir(source).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QString copy = QDir(target).filePath(entry.fileName());
@@ -181,7 +226,7 @@ private:
     }
 
     /// Replaces an earlier copy only once the new one is whole.
-    void copyFile(const QString& source, const QString& copy) const
+    void copyFile(const QString& source, const QString& copy)
     {
         const std::filesystem::path partial = path(unfinished(copy));
         const auto removePartial = qScopeGuard([&] {
@@ -194,10 +239,9 @@ private:
         std::filesystem::remove(partial, error);
         if (!error)
             std::filesystem::copy_file(path(source), partial, error);
-        if (!error)
-            std::filesystem::rename(partial, path(copy), error);
         // While the partial copy still takes its room.
         check(error, copy, QFileInfo(source).size());
+        replace(unfinished(copy), copy, QFileInfo(source).size());
     }
 
     const Installation& m_installation;
@@ -206,6 +250,9 @@ private:
     const QDir m_backups;
     /// The dated folder has the shape of an installation.
     const Installation m_target;
+    BusyWait m_wait;
+    /// What this copy has made, in that order.
+    std::vector<std::filesystem::path> m_made;
 };
 
 /// A workstation killed while it committed to both files can leave its super-journal behind for good.
@@ -241,9 +288,10 @@ void regenerar(Store& store)
         std::cout << "Warning! No Procedure File Found!" << std::endl;
 }
 
-void backup(const Installation& installation, const QString& folder, QDate day)
+void backup(const Installation& installation, const QString& folder, QDate day, BusyWait::Handler waiting,
+            BusyWait::Over over)
 {
-    DailyCopy(installation, folder, day).write();
+    DailyCopy(installation, folder, day, std::move(waiting), std::move(over)).write();
 }
 
 } // namespace tarvelo

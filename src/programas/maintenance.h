@@ -9,8 +9,11 @@ namespace tarvelo {
 void regenerar(Store& store);
 
 /// Copies the logo, the settings and the database into a folder named after the day, inside `folder`.
-/// Throws a Failure that names the folder and why (missing, not writable, full, or the system's word), and
-/// then leaves the databases of an earlier copy as they were.
-void backup(const Installation& installation, const QString& folder, QDate day);
+/// While another workstation holds a database, it waits as the store does, through `waiting` and `over`.
+/// Throws a Failure that names the folder and why (missing, not writable, full, or the system's word), or
+/// WaitAbandoned when the wait is given up, and then leaves the databases of an earlier copy as they were
+/// and takes away all that it had made.
+void backup(const Installation& installation, const QString& folder, QDate day,
+            BusyWait::Handler waiting = {}, BusyWait::Over over = {});
 
 } // namespace tarvelo

@@ -43,21 +43,13 @@ void pack(Store& store)
         regenerar(store);
     } catch (const Failure& failure) {
         report(nullptr, failure);
-    } catch (const WaitAbandoned&) {
-        // Not packed this time.
     }
 }
 
 /// Only the main workstation packs and copies; while there is none, any does.
-void closeTheShop(Context& context, const QString& mainWorkstation)
+void closeTheShop(Context& context, StoreWait& wait, const QString& mainWorkstation)
 {
-    Contenedor settings;
-    try {
-        settings = readContenedor(context.store);
-    } catch (const WaitAbandoned&) {
-        // The user would rather leave now than wait for the other workstation: nothing is packed or copied.
-        return;
-    }
+    const Contenedor settings = readContenedor(context.store);
     if (mainWorkstation != context.desktop.workstation() && !settings.mainWorkstation.isEmpty())
         return;
     pack(context.store);
@@ -66,19 +58,26 @@ void closeTheShop(Context& context, const QString& mainWorkstation)
     try {
         const QString folder =
             settings.backupFolder.isEmpty() ? context.desktop.defaultBackupFolder() : settings.backupFolder;
-        backup(context.store.installation(), folder, context.desktop.today());
+        backup(
+            context.store.installation(), folder, context.desktop.today(), [&wait] { return wait.waiting(); },
+            [&wait] { wait.over(); });
     } catch (const Failure& failure) {
         report(nullptr, failure);
     }
 }
 
-/// Packs, and copies at exit, where giving up a wait for another workstation means leaving the program:
-/// after packing this workstation must be counted among the connected ones again before it goes on.
+/// Packs, and copies at the exit. A wait for another workstation is given up here by leaving the program at
+/// once, with nothing more packed or copied: there is no act to give up alone, and after packing this
+/// workstation could not go on before it was counted among the connected ones again.
 void closeOrPack(StoreWait& wait, const std::function<void()>& work)
 {
     wait.setNotice(StoreWait::Starting);
     const auto acting = qScopeGuard([&wait] { wait.setNotice(StoreWait::Acting); });
-    work();
+    try {
+        work();
+    } catch (const WaitAbandoned&) {
+        throw LeftTheShop();
+    }
 }
 
 void serveLogins(Context& context, StoreWait& wait)
@@ -94,7 +93,7 @@ void serveLogins(Context& context, StoreWait& wait)
         const int leaving = window.exec();
         context.login = {};
         if (leaving == FrmPrincipal::Exit) {
-            closeOrPack(wait, [&] { closeTheShop(context, window.mainWorkstation()); });
+            closeOrPack(wait, [&] { closeTheShop(context, wait, window.mainWorkstation()); });
             return;
         }
         // The next login stands on the same ground as the first, and so does the packing before it.
@@ -117,7 +116,7 @@ int runProgram(Desktop& desktop, const QString& folder)
         serveLogins(context, wait);
         return EXIT_SUCCESS;
     } catch (const LeftTheShop&) {
-        // Nothing was left half done: packing had ended.
+        // Nothing was left half done: what packing or the copy had begun was undone.
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

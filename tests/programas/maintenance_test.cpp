@@ -1,4 +1,5 @@
 #include "data/accounts.h"
+#include "data/sqlite_errors.h"
 #include "installer/installer.h"
 #include "pos/ticket_reduction.h"
 #include "pos/tickets.h"
@@ -174,6 +175,44 @@ TEST_F(Maintenance, FailedBackupKeepsTheEarlierCopy)
     EXPECT_EQ(earlier.number("SELECT EXISTEN FROM CONTENEDOR"), 1);
 }
 
+TEST_F(Maintenance, BackupWaitsForAHeldDatabaseBeforeItMakesAnythingAndGivenUpMakesNothing)
+{
+    const QDate today = desktop.today();
+    for (const QString& held : {installation.settingsFile(), installation.dataFile()}) {
+        SCOPED_TRACE(held.toStdString());
+        SQLite::Database other(held.toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("BEGIN EXCLUSIVE");
+        int turns = 0;
+        int over = 0;
+        const auto giveUpSoon = [&] {
+            EXPECT_FALSE(QFileInfo::exists(copy.folder()));
+            return ++turns < 3;
+        };
+        EXPECT_THROW(backup(installation, folder.path(), today, giveUpSoon, [&] { ++over; }), WaitAbandoned);
+        EXPECT_EQ(turns, 3);
+        EXPECT_EQ(over, 1);
+        EXPECT_FALSE(QFileInfo::exists(copy.folder()));
+
+        // An earlier copy of the day stays as it was.
+        other.exec("ROLLBACK");
+        backup(installation, folder.path(), today);
+        const QStringList earlier = filesIn(copy.folder());
+        const QByteArray earlierData = contentOf(copy.dataFile());
+        addEmployee("ANA");
+        other.exec("BEGIN EXCLUSIVE");
+        EXPECT_THROW(backup(installation, folder.path(), today, [] { return false; }), WaitAbandoned);
+        EXPECT_EQ(filesIn(copy.folder()), earlier);
+        EXPECT_TRUE(contentOf(copy.dataFile()) == earlierData);
+
+        // Once the other workstation lets go, the copy goes on by itself.
+        backup(installation, folder.path(), today, [&] { return other.tryExec("ROLLBACK") >= 0; });
+        EXPECT_EQ(filesIn(copy.folder()), earlier);
+        EXPECT_EQ(Store(copy).number("SELECT count(*) FROM DEPENDIENTES WHERE NOT DELETED"),
+                  store.number("SELECT count(*) FROM DEPENDIENTES WHERE NOT DELETED"));
+        ASSERT_TRUE(QDir(copy.folder()).removeRecursively());
+    }
+}
+
 TEST_F(Maintenance, FailedBackupNamesTheFolderAndWhy)
 {
     const QString unplugged = folder.filePath("desenchufado") + "/";
@@ -231,8 +270,11 @@ TEST_F(Maintenance, FailedBackupSaysThatTheDiskIsFull)
         ::close(pipe[0]);
         QByteArray said = "SKIP";
         if (unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-            && mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=16k") == 0)
+            && mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=16k") == 0) {
             said = failureOf(small).toUtf8();
+            // What a copy that stopped had made goes with it.
+            said += QDir(small).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(", ").toUtf8();
+        }
         [[maybe_unused]] const ssize_t written = ::write(pipe[1], said.constData(), size_t(said.size()));
         _exit(0);
     }

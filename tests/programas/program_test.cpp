@@ -6,6 +6,8 @@
 #include "ui/press_guard.h"
 #include "ui/store_wait.h"
 
+#include <QDirIterator>
+
 #include <future>
 #include <thread>
 
@@ -17,7 +19,8 @@ namespace {
 /// rather than hangs.
 class Holder {
 public:
-    enum Hold { Data, Settings, Workstations };
+    /// `Writer` is connected, as a workstation that is in the middle of writing the tables.
+    enum Hold { Data, Settings, Workstations, Writer };
 
     Holder(const Installation& installation, Hold hold)
         : m_thread([this, installation, hold, released = m_release.get_future()] {
@@ -27,7 +30,9 @@ public:
               AdvisoryLock workstations(installation, "puestos");
               if (hold != Workstations)
                   data.exec("BEGIN EXCLUSIVE");
-              m_taken.set_value(hold != Workstations || workstations.tryLock(AdvisoryLock::Exclusive));
+              m_taken.set_value(hold == Workstations
+                                    ? workstations.tryLock(AdvisoryLock::Exclusive)
+                                    : hold != Writer || workstations.tryLock(AdvisoryLock::Shared));
               released.wait_for(std::chrono::seconds(15));
           })
     {
@@ -65,6 +70,15 @@ protected:
     QString sql(const QString& statement) { return Store(installation).text(statement); }
     bool isPacked() { return sql("SELECT count(*) FROM TIENDAS") == "0"; }
     bool isBackedUp() { return QFileInfo::exists(Installation(folder.filePath("05-03-2026")).dataFile()); }
+    /// Whether a copy was begun at all, in the dated folder or beside the shop's files.
+    bool isCopyBegun()
+    {
+        QStringList files;
+        for (QDirIterator each(folder.path(), {"*.tmp"}, QDir::Files, QDirIterator::Subdirectories);
+             each.hasNext();)
+            files << each.next();
+        return QFileInfo::exists(folder.filePath("05-03-2026")) || !files.isEmpty();
+    }
     void switchBackupOn() { sql("UPDATE CONTENEDOR SET BACKUPV = 1, BACKUP = '" + folder.path() + "/'"); }
 
     void start()
@@ -272,6 +286,67 @@ TEST_F(Program, GivingUpTheWaitAtTheExitEndsWithoutPackingOrCopying)
     EXPECT_EQ(user.window(), nullptr);
     other.letGo();
     EXPECT_FALSE(isPacked() || isBackedUp());
+}
+
+TEST_F(Program, GivingUpTheWaitOfPackingOrOfTheCopyLeavesAtOnceWithNothingCopied)
+{
+    switchBackupOn();
+    struct Case {
+        const char* waits;
+        Holder::Hold hold;
+        QString tool;
+    };
+    // Another workstation in the middle of writing is connected, so that this one does not pack, and only
+    // the copy waits for it.
+    const Case cases[] = {{"packing at the exit", Holder::Data, "SALIR"},
+                          {"the copy at the exit", Holder::Writer, "SALIR"},
+                          {"packing before the next login", Holder::Data, "CAMBIO DE USUARIO"}};
+    for (const auto& [waits, hold, tool] : cases) {
+        SCOPED_TRACE(waits);
+        start();
+        logIn();
+        Holder other(installation, hold);
+        user.press(tool);
+        if (tool == "SALIR")
+            user.press("SI");
+        // Leaving is the act: its way out is SALIR, as at the start.
+        ASSERT_EQ(user.message(), information(StoreWait::Starting.text));
+        const QList<Button*> buttons = user.window()->findChildren<Button*>();
+        ASSERT_EQ(buttons.size(), 1);
+        ASSERT_EQ(buttons.first()->accessibleName(), "SALIR");
+        user.click(buttons.first(), buttons.first()->rect().center());
+        EXPECT_EQ(exitCode, EXIT_SUCCESS);
+        EXPECT_EQ(user.window(), nullptr);
+        EXPECT_FALSE(isCopyBegun());
+        other.letGo();
+        EXPECT_FALSE(isPacked());
+    }
+
+    // Leaving from the login waits for nothing.
+    start();
+    {
+        const Holder other(installation, Holder::Data);
+        user.press("SALIR");
+        EXPECT_EQ(exitCode, EXIT_SUCCESS);
+    }
+    EXPECT_FALSE(isPacked() || isCopyBegun());
+}
+
+TEST_F(Program, CopyAtTheExitGoesOnOnceTheOtherWorkstationLetsGo)
+{
+    switchBackupOn();
+    start();
+    logIn();
+    Holder other(installation, Holder::Writer);
+    leave();
+    ASSERT_EQ(user.message(), information(StoreWait::Starting.text));
+    EXPECT_FALSE(isCopyBegun());
+    other.letGo();
+    user.wait(StoreWait::Moment);
+    EXPECT_FALSE(user.message());
+    EXPECT_EQ(exitCode, EXIT_SUCCESS);
+    ASSERT_TRUE(isBackedUp());
+    EXPECT_EQ(Store(Installation(folder.filePath("05-03-2026"))).text("PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(Program, FirstRunWalksANewShopThroughItsNineSteps)

@@ -6,6 +6,7 @@
 
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QTemporaryFile>
 #include <QThread>
 
 namespace tarvelo {
@@ -30,6 +31,21 @@ int collateSpanish(void*, int sizeA, const void* a, int sizeB, const void* b)
                           {static_cast<const char*>(b), size_t(sizeB)});
 }
 
+/// Whether this workstation may make files beside this one, as SQLite must to write it: its journal, and
+/// beside the tables the super-journal of an act on both files. Only making one tells for sure, wherever
+/// the folder is shared from and whatever rights its system keeps.
+bool mayMakeFilesBeside(const QString& file)
+{
+    QTemporaryFile probe(file + "-prueba-XXXXXX");
+    return probe.open();
+}
+
+bool isRefusedWrite(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN;
+}
+
 /// Runs work on one of the two files, naming it in what goes wrong.
 template <class Work>
 void naming(const QString& file, Work work)
@@ -48,7 +64,16 @@ auto Store::talking(Work work)
 {
     const auto over = qScopeGuard([this] { endWait(); });
     try {
-        return translatingErrors(work);
+        return translatingErrors([&] {
+            try {
+                return work();
+            } catch (const SQLite::Exception& error) {
+                // Rights taken away while the program runs; SQLite names neither file nor folder.
+                if (isRefusedWrite(error.getErrorCode()))
+                    refuseWhatCannotBeWritten();
+                throw;
+            }
+        });
     } catch (const StoreError&) {
         // SQLite answers a wait given up as a busy store.
         if (std::exchange(m_abandoned, false))
@@ -61,6 +86,7 @@ Store::Store(const Installation& installation, WaitHandler waitHandler, WaitOver
     : Store(installation, Access::Existing, std::move(waitHandler), std::move(waitOver))
 {
     waitFor(m_presence, AdvisoryLock::Shared);
+    refuseWhatCannotBeWritten();
 }
 
 Store::Store(const Installation& installation, Access access, WaitHandler waitHandler, WaitOver waitOver)
@@ -102,26 +128,81 @@ Store::~Store() = default;
 
 void Store::checkDatabase(const QString& database)
 {
+    // SQLite takes an empty file for a database without tables, of version 0.
+    if (number("PRAGMA " + database + ".page_count") == 0)
+        throw StoreError("El archivo de datos está vacío. Restaure una copia de seguridad");
     if (const qint64 version = number("PRAGMA " + database + ".user_version"); version != SchemaVersion) {
         throw StoreError(
             QString("Los datos de la tienda son de una versión desconocida (%1); este programa usa la %2")
                 .arg(version)
                 .arg(SchemaVersion));
     }
-    // A file of the right version without the tables of its own, such as the other one copied over it.
+    // A file of the right version without the tables or the columns of its own, such as the other one
+    // copied over it. Columns that it has beside them, it may keep.
     const QStringList tables = texts("SELECT name FROM " + database + ".sqlite_schema WHERE type = 'table'");
-    for (const QString& made : madeTables(database)) {
-        if (!tables.contains(made)) {
+    for (const MadeTable& made : madeTables(database)) {
+        if (!tables.contains(made.name)) {
             throw StoreError(
                 QString(
                     "La base de datos está dañada. Restaure una copia de seguridad (no tiene la tabla %1)")
-                    .arg(made));
+                    .arg(made.name));
+        }
+        if (const std::optional<QString> column = missingColumn(database, made)) {
+            throw StoreError(QString("La base de datos está dañada. Restaure una copia de seguridad "
+                                     "(la tabla %1 no tiene la columna %2)")
+                                 .arg(made.name, *column));
         }
     }
     // Reading both ends of every table finds most damage at once; a whole check would delay each start.
     for (const QString& table : tables)
         script(QString(R"(SELECT min(rowid) FROM "%1"; SELECT max(rowid) FROM "%1")")
                    .arg(QString(table).replace('"', R"("")")));
+}
+
+std::optional<QString> Store::missingColumn(const QString& database, const MadeTable& made)
+{
+    // Preparing a statement that names every column costs far less than listing them, and fails when one
+    // is missing. Brackets, unlike double quotes, never make a missing column a text.
+    QStringList columns;
+    for (const QString& column : made.columns)
+        columns << "[" + column + "]";
+    const QByteArray sql =
+        QString("SELECT %1 FROM %2.[%3]").arg(columns.join(", "), database, made.name).toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int prepared =
+        sqlite3_prepare_v2(m_database->getHandle(), sql.constData(), int(sql.size()), &statement, nullptr);
+    sqlite3_finalize(statement);
+    if (prepared == SQLITE_OK)
+        return {};
+    const QStringList present = texts("SELECT name FROM pragma_table_info(?, ?)", {made.name, database});
+    for (const QString& column : made.columns) {
+        if (!present.contains(column))
+            return column;
+    }
+    return {};
+}
+
+void Store::refuseWhatCannotBeWritten() const
+{
+    const std::pair<const char*, QString> files[] = {{"main", m_installation.dataFile()},
+                                                     {"LIBRES", m_installation.settingsFile()}};
+    // SQLite opens a file that it may not write for reading alone, without a word.
+    for (const auto& [database, file] : files) {
+        if (m_database && sqlite3_db_readonly(m_database->getHandle(), database) == 1) {
+            throw StoreError(QString("No hay permiso para escribir en el archivo de los datos (%1). Pida a "
+                                     "quien administra los equipos de la tienda que dé a este usuario "
+                                     "permiso para escribir en él y en su carpeta.")
+                                 .arg(QDir::toNativeSeparators(file)));
+        }
+    }
+    for (const auto& [database, file] : files) {
+        if (!mayMakeFilesBeside(file)) {
+            throw StoreError(QString("No hay permiso para escribir en la carpeta de los datos (%1). Pida a "
+                                     "quien administra los equipos de la tienda que dé a este usuario "
+                                     "permiso para escribir en ella y en sus archivos.")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(file).path())));
+        }
+    }
 }
 
 int Store::execute(const QString& sql, const Values& values)

@@ -13,6 +13,8 @@
 
 namespace tarvelo {
 
+struct MadeTable;
+
 /// The files that a Transaction changes, and so locks: the tables of BRISONDO.DBC, the settings of
 /// LIBRES.DB, or both, the tables first. An act that changes only the settings must not read the tables
 /// either: it could then wait for a sale that has read the settings, while the sale waits for it.
@@ -35,8 +37,9 @@ public:
     /// Called once a wait is over, whether what waited went on or gave up. It must not use the store.
     using WaitOver = std::function<void()>;
 
-    /// Opens existing data. Data that is missing, damaged, of another version or without its own tables,
-    /// such as the other file copied over it, is refused untouched, naming its file.
+    /// Opens existing data. Data that is missing, empty, damaged, of another version or without its own
+    /// tables and columns, such as the other file copied over it, is refused untouched, naming its file;
+    /// so is a file that this workstation may not write, or beside which it may not make its journal.
     /// While another workstation holds the data, or packs it, this waits as every call does.
     explicit Store(const Installation& installation, WaitHandler waitHandler = {}, WaitOver waitOver = {});
     ~Store();
@@ -103,8 +106,13 @@ private:
     Store(const Installation& installation, Access access, WaitHandler waitHandler = {},
           WaitOver waitOver = {});
 
-    /// Refuses data of another version, without its own tables or plainly damaged.
+    /// Refuses data that is empty, of another version, without its own tables and columns or plainly
+    /// damaged.
     void checkDatabase(const QString& database);
+    /// The first column of a table of a new shop that the file lacks.
+    std::optional<QString> missingColumn(const QString& database, const MadeTable& made);
+    /// Throws, naming it, when a file or its folder cannot be written; returns when both can.
+    void refuseWhatCannotBeWritten() const;
     void script(const QString& sql);
     /// Returns whether to go on waiting.
     bool pause(int attempt);

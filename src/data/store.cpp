@@ -139,47 +139,31 @@ void Store::checkDatabase(const QString& database)
     }
     // A file of the right version without the tables or the columns of its own, such as the other one
     // copied over it. Columns that it has beside them, it may keep.
-    const QStringList tables = texts("SELECT name FROM " + database + ".sqlite_schema WHERE type = 'table'");
+    QHash<QString, QSet<QString>> found;
+    forEach(QString("SELECT t.name, c.name FROM %1.sqlite_schema AS t, pragma_table_info(t.name, '%1') AS c "
+                    "WHERE t.type = 'table'")
+                .arg(database),
+            {}, [&](const Row& row) { found[row.text(0)].insert(row.text(1)); });
     for (const MadeTable& made : madeTables(database)) {
-        if (!tables.contains(made.name)) {
+        const auto columns = found.constFind(made.name);
+        if (columns == found.cend()) {
             throw StoreError(
                 QString(
                     "La base de datos está dañada. Restaure una copia de seguridad (no tiene la tabla %1)")
                     .arg(made.name));
         }
-        if (const std::optional<QString> column = missingColumn(database, made)) {
-            throw StoreError(QString("La base de datos está dañada. Restaure una copia de seguridad "
-                                     "(la tabla %1 no tiene la columna %2)")
-                                 .arg(made.name, *column));
+        for (const QString& column : made.columns) {
+            if (!columns->contains(column)) {
+                throw StoreError(QString("La base de datos está dañada. Restaure una copia de seguridad "
+                                         "(la tabla %1 no tiene la columna %2)")
+                                     .arg(made.name, column));
+            }
         }
     }
     // Reading both ends of every table finds most damage at once; a whole check would delay each start.
-    for (const QString& table : tables)
+    for (const QString& table : found.keys())
         script(QString(R"(SELECT min(rowid) FROM "%1"; SELECT max(rowid) FROM "%1")")
                    .arg(QString(table).replace('"', R"("")")));
-}
-
-std::optional<QString> Store::missingColumn(const QString& database, const MadeTable& made)
-{
-    // Preparing a statement that names every column costs far less than listing them, and fails when one
-    // is missing. Brackets, unlike double quotes, never make a missing column a text.
-    QStringList columns;
-    for (const QString& column : made.columns)
-        columns << "[" + column + "]";
-    const QByteArray sql =
-        QString("SELECT %1 FROM %2.[%3]").arg(columns.join(", "), database, made.name).toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    const int prepared =
-        sqlite3_prepare_v2(m_database->getHandle(), sql.constData(), int(sql.size()), &statement, nullptr);
-    sqlite3_finalize(statement);
-    if (prepared == SQLITE_OK)
-        return {};
-    const QStringList present = texts("SELECT name FROM pragma_table_info(?, ?)", {made.name, database});
-    for (const QString& column : made.columns) {
-        if (!present.contains(column))
-            return column;
-    }
-    return {};
 }
 
 void Store::refuseWhatCannotBeWritten() const

@@ -13,8 +13,6 @@
 
 namespace tarvelo {
 
-struct MadeTable;
-
 /// The files that a Transaction changes, and so locks: the tables of BRISONDO.DBC, the settings of
 /// LIBRES.DB, or both, the tables first. An act that changes only the settings must not read the tables
 /// either: it could then wait for a sale that has read the settings, while the sale waits for it.
@@ -109,8 +107,6 @@ private:
     /// Refuses data that is empty, of another version, without its own tables and columns or plainly
     /// damaged.
     void checkDatabase(const QString& database);
-    /// The first column of a table of a new shop that the file lacks.
-    std::optional<QString> missingColumn(const QString& database, const MadeTable& made);
     /// Throws, naming it, when a file or its folder cannot be written; returns when both can.
     void refuseWhatCannotBeWritten() const;
     void script(const QString& sql);

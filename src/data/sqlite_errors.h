@@ -19,7 +19,7 @@ inline SqliteExplanation explainSqliteError(int code)
     case SQLITE_FULL: return {"El disco está lleno", true};
     case SQLITE_PERM:
     case SQLITE_READONLY: return {"No hay permiso para escribir en la carpeta de los datos", true};
-    case SQLITE_CANTOPEN: return {"No se pueden abrir los datos de la tienda", false};
+    case SQLITE_CANTOPEN: return {"No se pueden abrir los datos de la tienda", true};
     case SQLITE_IOERR: return {"No se puede leer o escribir en el disco de los datos", false};
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: return {"La base de datos está dañada. Restaure una copia de seguridad", true};

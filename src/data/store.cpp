@@ -99,17 +99,20 @@ Store::Store(const Installation& installation, Access access, WaitHandler waitHa
                              + QDir::toNativeSeparators(file)
                              + ". Arranque Tarvelo desde la carpeta de la tienda.");
     }
-    talking([&] {
-        const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX
-                          | (access == Access::Create ? SQLite::OPEN_CREATE : 0);
-        m_database = std::make_unique<SQLite::Database>(installation.dataFile().toStdString(), flags);
-        const auto retry = [](void* store, int attempt) {
-            return int(static_cast<Store*>(store)->pause(attempt));
-        };
-        sqlite3* handle = m_database->getHandle();
-        m_database->check(sqlite3_busy_handler(handle, retry, this));
-        m_database->check(sqlite3_create_collation(handle, "SPANISH", SQLITE_UTF8, nullptr, collateSpanish));
-        m_database->createFunction("starts_with", 2, true, nullptr, startsWith);
+    naming(installation.dataFile(), [&] {
+        talking([&] {
+            const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX
+                              | (access == Access::Create ? SQLite::OPEN_CREATE : 0);
+            m_database = std::make_unique<SQLite::Database>(installation.dataFile().toStdString(), flags);
+            const auto retry = [](void* store, int attempt) {
+                return int(static_cast<Store*>(store)->pause(attempt));
+            };
+            sqlite3* handle = m_database->getHandle();
+            m_database->check(sqlite3_busy_handler(handle, retry, this));
+            m_database->check(
+                sqlite3_create_collation(handle, "SPANISH", SQLITE_UTF8, nullptr, collateSpanish));
+            m_database->createFunction("starts_with", 2, true, nullptr, startsWith);
+        });
     });
     // The data is read before the settings are attached, which would read it first and blame them.
     if (access == Access::Existing)

@@ -232,7 +232,7 @@ TEST_F(StoreTest, LockThatMayNotBeWrittenIsRefusedAndNeverHeld)
 #endif
 }
 
-TEST_F(StoreTest, DataThatMayNotBeWrittenIsRefusedNamingTheFileOrItsFolder)
+TEST_F(StoreTest, DataThatMayNotBeWrittenOrReadIsRefusedNamingTheFileOrItsFolder)
 {
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
@@ -264,6 +264,21 @@ TEST_F(StoreTest, DataThatMayNotBeWrittenIsRefusedNamingTheFileOrItsFolder)
         } catch (const StoreError& error) {
             EXPECT_EQ(error.text(), refusal);
         }
+    }
+    // Nor may it read them, where SQLite named neither.
+    for (const QString& file : {installation.dataFile(), installation.settingsFile()}) {
+        SCOPED_TRACE(file.toStdString());
+        const AnotherUser another(folder.path(), {}, AnotherUser::Writable);
+        const QFile::Permissions permissions = QFile::permissions(file);
+        ASSERT_TRUE(QFile::setPermissions(file, {}));
+        try {
+            const Store refused(installation);
+            ADD_FAILURE() << "opened";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.text(), "No se pueden abrir los datos de la tienda\nArchivo: "
+                                        + QDir::toNativeSeparators(file));
+        }
+        QFile::setPermissions(file, permissions);
     }
     // The refusals left nothing behind, and whoever may write it all works on the shop.
     EXPECT_THAT(QDir(installation.dataFolder()).entryList(QDir::Files), ElementsAre("BRISONDO.DBC"));

@@ -15,7 +15,7 @@ struct SqliteExplanation {
 
 inline SqliteExplanation explainSqliteError(int code)
 {
-    switch (code) {
+    switch (code & 0xff) {
     case SQLITE_FULL: return {"El disco está lleno", true};
     case SQLITE_PERM:
     case SQLITE_READONLY: return {"No hay permiso para escribir en la carpeta de los datos", true};

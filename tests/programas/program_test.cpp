@@ -406,7 +406,7 @@ TEST_F(Program, DataThatMayNotBeWrittenIsToldAtTheStart)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
 #else
-    // Once, a workstation whose user could only read the data reached the login and failed at COBRAR.
+    // SQLite opens such a file for reading alone: the workstation would reach the login and fail at COBRAR.
     for (const QString& file : {installation.dataFile(), installation.settingsFile()}) {
         SCOPED_TRACE(file.toStdString());
         const AnotherUser another(folder.path(), {file}, AnotherUser::Writable);

@@ -9,6 +9,9 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#include <algorithm>
+#include <array>
+
 namespace tarvelo {
 namespace {
 
@@ -171,8 +174,12 @@ void Store::checkDatabase(const QString& database)
 
 void Store::refuseWhatCannotBeWritten() const
 {
-    const std::pair<const char*, QString> files[] = {{"main", m_installation.dataFile()},
-                                                     {"LIBRES", m_installation.settingsFile()}};
+    std::array<std::pair<const char*, QString>, 2> files = {
+        {{"main", m_installation.dataFile()}, {"LIBRES", m_installation.settingsFile()}}};
+    // A write refused while the program runs names first the file that was being written.
+    std::ranges::stable_partition(files, [this](const auto& file) {
+        return m_database && sqlite3_txn_state(m_database->getHandle(), file.first) == SQLITE_TXN_WRITE;
+    });
     // SQLite opens a file that it may not write for reading alone, without a word.
     for (const auto& [database, file] : files) {
         if (m_database && sqlite3_db_readonly(m_database->getHandle(), database) == 1) {

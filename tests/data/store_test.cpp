@@ -343,6 +343,44 @@ TEST_F(StoreTest, FileWithItsTablesButOtherColumnsIsRefusedNamingIt)
     EXPECT_EQ(Store(installation).number("SELECT count(*) FROM DEPENDIENTES"), 1);
 }
 
+TEST_F(StoreTest, WriteRefusedLaterNamesTheFolderThatRefusedIt)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
+    const auto refusal = [](const QString& folder) {
+        return "No hay permiso para escribir en la carpeta de los datos (" + QDir::toNativeSeparators(folder)
+               + "). Pida a quien administra los equipos de la tienda que dé a este usuario permiso para "
+                 "escribir en ella y en sus archivos.";
+    };
+    const QString tables = installation.dataFolder();
+    const QString settings = installation.settingsFolder();
+    // Rights taken away while the program runs: SQLite may no longer make the journal beside a file.
+    const std::tuple<QStringList, Writes, QString> cases[] = {
+        {{tables}, Writes::Tables, tables},
+        {{settings}, Writes::Settings, settings},
+        {{tables, settings}, Writes::Tables, tables},
+        {{tables, settings}, Writes::Settings, settings},
+    };
+    for (const auto& [unwritable, writes, named] : cases) {
+        SCOPED_TRACE(QString("%1 of %2").arg(int(writes)).arg(unwritable.join(", ")).toStdString());
+        const AnotherUser another(folder.path(), unwritable, AnotherUser::Writable);
+        try {
+            Transaction act(store, writes);
+            if (writes == Writes::Tables)
+                store.insert("COLORES", {{"NOMBRE", "ROJO"}});
+            else
+                store.execute("UPDATE CONTENEDOR SET BACKUPV = 1");
+            act.commit();
+            ADD_FAILURE() << "written";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.text(), refusal(named));
+        }
+    }
+    EXPECT_EQ(store.number("SELECT count(*) FROM COLORES WHERE NOMBRE = 'ROJO'"), 0);
+#endif
+}
+
 TEST_F(StoreTest, NewLocksTakeTheOwnerAndPermissionsOfTheData)
 {
 #ifdef Q_OS_WIN

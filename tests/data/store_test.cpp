@@ -232,6 +232,19 @@ TEST_F(StoreTest, LockThatMayNotBeWrittenIsRefusedAndNeverHeld)
 #endif
 }
 
+#ifndef Q_OS_WIN
+namespace {
+
+QString dataFolderRefusal(const QString& folder)
+{
+    return "No hay permiso para escribir en la carpeta de los datos (" + QDir::toNativeSeparators(folder)
+           + "). Pida a quien administra los equipos de la tienda que dé a este usuario permiso para escribir "
+             "en ella y en sus archivos.";
+}
+
+} // namespace
+#endif
+
 TEST_F(StoreTest, DataThatMayNotBeWrittenOrReadIsRefusedNamingTheFileOrItsFolder)
 {
 #ifdef Q_OS_WIN
@@ -242,18 +255,13 @@ TEST_F(StoreTest, DataThatMayNotBeWrittenOrReadIsRefusedNamingTheFileOrItsFolder
                + "). Pida a quien administra los equipos de la tienda que dé a este usuario permiso para "
                  "escribir en él y en su carpeta.";
     };
-    const auto folderRefusal = [](const QString& folder) {
-        return "No hay permiso para escribir en la carpeta de los datos (" + QDir::toNativeSeparators(folder)
-               + "). Pida a quien administra los equipos de la tienda que dé a este usuario permiso para "
-                 "escribir en ella y en sus archivos.";
-    };
     // SQLite would open either file for reading alone, and fail only at the first write; and it must make
     // the journal of each beside it.
     const std::pair<QString, QString> cases[] = {
         {installation.dataFile(), fileRefusal(installation.dataFile())},
         {installation.settingsFile(), fileRefusal(installation.settingsFile())},
-        {installation.dataFolder(), folderRefusal(installation.dataFolder())},
-        {installation.settingsFolder(), folderRefusal(installation.settingsFolder())},
+        {installation.dataFolder(), dataFolderRefusal(installation.dataFolder())},
+        {installation.settingsFolder(), dataFolderRefusal(installation.settingsFolder())},
     };
     for (const auto& [unwritable, refusal] : cases) {
         SCOPED_TRACE(unwritable.toStdString());
@@ -348,11 +356,6 @@ TEST_F(StoreTest, WriteRefusedLaterNamesTheFolderThatRefusedIt)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
 #else
-    const auto refusal = [](const QString& folder) {
-        return "No hay permiso para escribir en la carpeta de los datos (" + QDir::toNativeSeparators(folder)
-               + "). Pida a quien administra los equipos de la tienda que dé a este usuario permiso para "
-                 "escribir en ella y en sus archivos.";
-    };
     const QString tables = installation.dataFolder();
     const QString settings = installation.settingsFolder();
     // Rights taken away while the program runs: SQLite may no longer make the journal beside a file.
@@ -374,7 +377,7 @@ TEST_F(StoreTest, WriteRefusedLaterNamesTheFolderThatRefusedIt)
             act.commit();
             ADD_FAILURE() << "written";
         } catch (const StoreError& error) {
-            EXPECT_EQ(error.text(), refusal(named));
+            EXPECT_EQ(error.text(), dataFolderRefusal(named));
         }
     }
     EXPECT_EQ(store.number("SELECT count(*) FROM COLORES WHERE NOMBRE = 'ROJO'"), 0);

@@ -9,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QtEndian>
 
@@ -32,13 +31,13 @@ QString withColumns(QString schema, const QString& table, const QStringList& col
     return schema.insert(end, added);
 }
 
-QString wholeSchema()
+/// The integer columns that the rights table and the size model add to tables of schema.sql.
+std::vector<std::pair<QString, QStringList>> addedColumns()
 {
     QStringList rights;
     for (const RightInfo& info : rightsTable())
         rights << rightColumn(info.right);
-    QString schema = withColumns(embedded("schema.sql"), "USUARIOS", rights);
-
+    std::vector<std::pair<QString, QStringList>> added{{"USUARIOS", rights}};
     for (const Kind kind : AllKinds) {
         QStringList columns;
         for (const SizeModel* sizes : SizeModel::allOf(kind)) {
@@ -49,8 +48,16 @@ QString wholeSchema()
                     columns << sizes->priceColumn(band, field);
             }
         }
-        schema = withColumns(schema, articleTable(kind), columns);
+        added.emplace_back(articleTable(kind), columns);
     }
+    return added;
+}
+
+QString wholeSchema()
+{
+    QString schema = embedded("schema.sql");
+    for (const auto& [table, columns] : addedColumns())
+        schema = withColumns(schema, table, columns);
     return schema;
 }
 
@@ -65,7 +72,8 @@ QStringList usSizes(Gender gender)
     return sizes.split(u' ');
 }
 
-void createSizeTable(Store& store, Kind kind, Gender gender)
+/// A size table's labels: its size codes, and for footwear the US sizes too.
+Fields sizeTableLabels(Kind kind, Gender gender)
 {
     const SizeModel& sizes = SizeModel::of(kind, gender);
     Fields labels;
@@ -76,11 +84,54 @@ void createSizeTable(Store& store, Kind kind, Gender gender)
         for (const QString& size : usSizes(gender))
             labels.push_back({QString("B%1").arg(++number), size});
     }
+    return labels;
+}
+
+void createSizeTable(Store& store, Kind kind, Gender gender)
+{
+    const QString table = SizeModel::of(kind, gender).table();
+    const Fields labels = sizeTableLabels(kind, gender);
     QStringList columns;
     for (const Field& label : labels)
         columns << label.column + " TEXT NOT NULL";
-    store.execute(QString("CREATE TABLE LIBRES.%1 (%2) STRICT").arg(sizes.table(), columns.join(", ")));
-    store.insert(sizes.table(), labels);
+    store.execute(QString("CREATE TABLE LIBRES.%1 (%2) STRICT").arg(table, columns.join(", ")));
+    store.insert(table, labels);
+}
+
+/// The tables of a new shop, with their columns, in each of its databases. schema.sql names each column
+/// of a table first on a line of its own, indented by four blanks.
+std::map<QString, std::vector<MadeTable>> tablesOfANewShop()
+{
+    std::map<QString, std::vector<MadeTable>> tables;
+    QStringList* columns = nullptr;
+    for (const QString& line : QString::fromUtf8(embedded("schema.sql")).split(u'\n')) {
+        if (line.startsWith("CREATE TABLE ")) {
+            const QString name = line.section(u' ', 2, 2);
+            const bool settings = name.startsWith("LIBRES.");
+            std::vector<MadeTable>& of = tables[settings ? "LIBRES" : "main"];
+            of.push_back({settings ? name.mid(7) : name, {}});
+            columns = &of.back().columns;
+        } else if (columns && line.startsWith("    ")) {
+            *columns << line.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        } else {
+            columns = nullptr;
+        }
+    }
+    for (const auto& [table, added] : addedColumns()) {
+        for (MadeTable& made : tables["main"]) {
+            if (made.name == table)
+                made.columns << added;
+        }
+    }
+    for (const Kind kind : {Kind::Calzado, Kind::Textil}) {
+        for (const Gender gender : gendersOf(kind)) {
+            MadeTable& made =
+                tables["LIBRES"].emplace_back(MadeTable{SizeModel::of(kind, gender).table(), {}});
+            for (const Field& label : sizeTableLabels(kind, gender))
+                made.columns << label.column;
+        }
+    }
+    return tables;
 }
 
 /// The translations of a gettext catalogue.
@@ -156,23 +207,11 @@ void createData(const Installation& installation, const QString& adminPassword, 
     removeUnfinished.dismiss();
 }
 
-QStringList madeTables(const QString& database)
+const std::vector<MadeTable>& madeTables(const QString& database)
 {
-    const bool settings = database == "LIBRES";
-    QStringList tables;
-    static const QRegularExpression created(R"(CREATE TABLE (LIBRES\.)?([^\s(]+))");
-    for (const QRegularExpressionMatch& table :
-         created.globalMatch(QString::fromUtf8(embedded("schema.sql")))) {
-        if (table.hasCaptured(1) == settings)
-            tables << table.captured(2);
-    }
-    if (settings) {
-        for (const Kind kind : {Kind::Calzado, Kind::Textil}) {
-            for (const SizeModel* sizes : SizeModel::allOf(kind))
-                tables << sizes->table();
-        }
-    }
-    return tables;
+    // Worked out once: it is the same for every shop, and the start checks every file against it.
+    static const std::map<QString, std::vector<MadeTable>> made = tablesOfANewShop();
+    return made.at(database);
 }
 
 } // namespace tarvelo

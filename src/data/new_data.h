@@ -10,7 +10,12 @@ namespace tarvelo {
 /// Refuses a folder that already holds either of them.
 void createData(const Installation& installation, const QString& adminPassword, QDate today);
 
-/// The tables that createData makes in one of the databases, "main" or "LIBRES".
-QStringList madeTables(const QString& database);
+struct MadeTable {
+    QString name;
+    QStringList columns;
+};
+
+/// The tables that createData makes in one of the databases, "main" or "LIBRES", with their columns.
+const std::vector<MadeTable>& madeTables(const QString& database);
 
 } // namespace tarvelo

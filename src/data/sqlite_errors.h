@@ -7,17 +7,23 @@
 
 namespace tarvelo {
 
-inline const char* explainSqliteError(int code)
+/// What went wrong, for the user; and whether SQLite's own words, which are English, add anything to it.
+struct SqliteExplanation {
+    const char* text;
+    bool whole;
+};
+
+inline SqliteExplanation explainSqliteError(int code)
 {
-    switch (code) {
-    case SQLITE_FULL: return "El disco está lleno";
+    switch (code & 0xff) {
+    case SQLITE_FULL: return {"El disco está lleno", true};
     case SQLITE_PERM:
-    case SQLITE_READONLY: return "No hay permiso para escribir en la carpeta de los datos";
-    case SQLITE_CANTOPEN: return "No se pueden abrir los datos de la tienda";
-    case SQLITE_IOERR: return "No se puede leer o escribir en el disco de los datos";
+    case SQLITE_READONLY: return {"No hay permiso para escribir en la carpeta de los datos", true};
+    case SQLITE_CANTOPEN: return {"No se pueden abrir los datos de la tienda", true};
+    case SQLITE_IOERR: return {"No se puede leer o escribir en el disco de los datos", false};
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return "La base de datos está dañada. Restaure una copia de seguridad";
-    default: return "La base de datos no ha podido completar la operación";
+    case SQLITE_NOTADB: return {"La base de datos está dañada. Restaure una copia de seguridad", true};
+    default: return {"La base de datos no ha podido completar la operación", false};
     }
 }
 
@@ -28,7 +34,8 @@ auto translatingErrors(Work work)
     try {
         return work();
     } catch (const SQLite::Exception& error) {
-        throw StoreError(QString("%1 (%2)").arg(explainSqliteError(error.getErrorCode()), error.what()));
+        const auto [text, whole] = explainSqliteError(error.getErrorCode());
+        throw StoreError(whole ? QString(text) : QString("%1 (%2)").arg(text, error.what()));
     }
 }
 

@@ -4,6 +4,11 @@
 #include "data/new_data.h"
 #include "data/sqlite_errors.h"
 
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <array>
+
 namespace tarvelo {
 namespace {
 
@@ -26,6 +31,21 @@ int collateSpanish(void*, int sizeA, const void* a, int sizeB, const void* b)
                           {static_cast<const char*>(b), size_t(sizeB)});
 }
 
+/// Whether this workstation may make files beside this one, as SQLite must to write it: its journal, and
+/// beside the tables the super-journal of an act on both files. Only making one tells for sure, wherever
+/// the folder is shared from and whatever rights its system keeps.
+bool mayMakeFilesBeside(const QString& file)
+{
+    QTemporaryFile probe(file + "-prueba-XXXXXX");
+    return probe.open();
+}
+
+bool isRefusedWrite(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN;
+}
+
 /// Runs work on one of the two files, naming it in what goes wrong.
 template <class Work>
 void naming(const QString& file, Work work)
@@ -39,10 +59,26 @@ void naming(const QString& file, Work work)
 
 } // namespace
 
+template <class Work>
+void Store::talking(Work work)
+{
+    m_wait.talking([&] {
+        try {
+            work();
+        } catch (const SQLite::Exception& error) {
+            // Rights taken away while the program runs; SQLite names neither file nor folder.
+            if (isRefusedWrite(error.getErrorCode()))
+                refuseWhatCannotBeWritten();
+            throw;
+        }
+    });
+}
+
 Store::Store(const Installation& installation, WaitHandler waitHandler, WaitOver waitOver)
     : Store(installation, Access::Existing, std::move(waitHandler), std::move(waitOver))
 {
     waitFor(m_presence, AdvisoryLock::Shared);
+    refuseWhatCannotBeWritten();
 }
 
 Store::Store(const Installation& installation, Access access, WaitHandler waitHandler, WaitOver waitOver)
@@ -55,14 +91,17 @@ Store::Store(const Installation& installation, Access access, WaitHandler waitHa
                              + QDir::toNativeSeparators(file)
                              + ". Arranque Tarvelo desde la carpeta de la tienda.");
     }
-    m_wait.talking([&] {
-        const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX
-                          | (access == Access::Create ? SQLite::OPEN_CREATE : 0);
-        m_database = std::make_unique<SQLite::Database>(installation.dataFile().toStdString(), flags);
-        m_wait.serve(*m_database);
-        sqlite3* handle = m_database->getHandle();
-        m_database->check(sqlite3_create_collation(handle, "SPANISH", SQLITE_UTF8, nullptr, collateSpanish));
-        m_database->createFunction("starts_with", 2, true, nullptr, startsWith);
+    naming(installation.dataFile(), [&] {
+        talking([&] {
+            const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX
+                              | (access == Access::Create ? SQLite::OPEN_CREATE : 0);
+            m_database = std::make_unique<SQLite::Database>(installation.dataFile().toStdString(), flags);
+            m_wait.serve(*m_database);
+            sqlite3* handle = m_database->getHandle();
+            m_database->check(
+                sqlite3_create_collation(handle, "SPANISH", SQLITE_UTF8, nullptr, collateSpanish));
+            m_database->createFunction("starts_with", 2, true, nullptr, startsWith);
+        });
     });
     // The data is read before the settings are attached, which would read it first and blame them.
     if (access == Access::Existing)
@@ -81,26 +120,69 @@ Store::~Store() = default;
 
 void Store::checkDatabase(const QString& database)
 {
+    // SQLite takes an empty file for a database without tables, of version 0.
+    if (number("PRAGMA " + database + ".page_count") == 0)
+        throw StoreError("El archivo de datos está vacío. Restaure una copia de seguridad");
     if (const qint64 version = number("PRAGMA " + database + ".user_version"); version != SchemaVersion) {
         throw StoreError(
             QString("Los datos de la tienda son de una versión desconocida (%1); este programa usa la %2")
                 .arg(version)
                 .arg(SchemaVersion));
     }
-    // A file of the right version without the tables of its own, such as the other one copied over it.
-    const QStringList tables = texts("SELECT name FROM " + database + ".sqlite_schema WHERE type = 'table'");
-    for (const QString& made : madeTables(database)) {
-        if (!tables.contains(made)) {
+    // A file of the right version without the tables or the columns of its own, such as the other one
+    // copied over it. Columns that it has beside them, it may keep.
+    QHash<QString, QSet<QString>> found;
+    forEach(QString("SELECT t.name, c.name FROM %1.sqlite_schema AS t, pragma_table_info(t.name, '%1') AS c "
+                    "WHERE t.type = 'table'")
+                .arg(database),
+            {}, [&](const Row& row) { found[row.text(0)].insert(row.text(1)); });
+    for (const MadeTable& made : madeTables(database)) {
+        const auto columns = found.constFind(made.name);
+        if (columns == found.cend()) {
             throw StoreError(
                 QString(
                     "La base de datos está dañada. Restaure una copia de seguridad (no tiene la tabla %1)")
-                    .arg(made));
+                    .arg(made.name));
+        }
+        for (const QString& column : made.columns) {
+            if (!columns->contains(column)) {
+                throw StoreError(QString("La base de datos está dañada. Restaure una copia de seguridad "
+                                         "(la tabla %1 no tiene la columna %2)")
+                                     .arg(made.name, column));
+            }
         }
     }
     // Reading both ends of every table finds most damage at once; a whole check would delay each start.
-    for (const QString& table : tables)
+    for (const QString& table : found.keys())
         script(QString(R"(SELECT min(rowid) FROM "%1"; SELECT max(rowid) FROM "%1")")
                    .arg(QString(table).replace('"', R"("")")));
+}
+
+void Store::refuseWhatCannotBeWritten() const
+{
+    std::array<std::pair<const char*, QString>, 2> files = {
+        {{"main", m_installation.dataFile()}, {"LIBRES", m_installation.settingsFile()}}};
+    // A write refused while the program runs names first the file that was being written.
+    std::ranges::stable_partition(files, [this](const auto& file) {
+        return m_database && sqlite3_txn_state(m_database->getHandle(), file.first) == SQLITE_TXN_WRITE;
+    });
+    // SQLite opens a file that it may not write for reading alone, without a word.
+    for (const auto& [database, file] : files) {
+        if (m_database && sqlite3_db_readonly(m_database->getHandle(), database) == 1) {
+            throw StoreError(QString("No hay permiso para escribir en el archivo de los datos (%1). Pida a "
+                                     "quien administra los equipos de la tienda que dé a este usuario "
+                                     "permiso para escribir en él y en su carpeta.")
+                                 .arg(QDir::toNativeSeparators(file)));
+        }
+    }
+    for (const auto& [database, file] : files) {
+        if (!mayMakeFilesBeside(file)) {
+            throw StoreError(QString("No hay permiso para escribir en la carpeta de los datos (%1). Pida a "
+                                     "quien administra los equipos de la tienda que dé a este usuario "
+                                     "permiso para escribir en ella y en sus archivos.")
+                                 .arg(QDir::toNativeSeparators(QFileInfo(file).path())));
+        }
+    }
 }
 
 int Store::execute(const QString& sql, const Values& values)
@@ -139,7 +221,7 @@ int Store::update(const QString& table, const Fields& fields, const QString& whe
 
 void Store::forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& visit)
 {
-    m_wait.talking([&] {
+    talking([&] {
         // Out of the cache while it runs, so that `visit` may query too; dropped, and so finished, on
         // failure.
         auto cached = m_statements.extract(sql);
@@ -208,7 +290,7 @@ void Store::waitFor(AdvisoryLock& lock, AdvisoryLock::Mode mode)
 
 void Store::script(const QString& sql)
 {
-    m_wait.talking([&] { m_database->exec(sql.toStdString()); });
+    talking([&] { m_database->exec(sql.toStdString()); });
 }
 
 Transaction::Transaction(Store& store, Writes writes) : m_store(store), m_nested(store.inTransaction())

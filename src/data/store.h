@@ -33,8 +33,9 @@ public:
     using WaitHandler = BusyWait::Handler;
     using WaitOver = BusyWait::Over;
 
-    /// Opens existing data. Data that is missing, damaged, of another version or without its own tables,
-    /// such as the other file copied over it, is refused untouched, naming its file.
+    /// Opens existing data. Data that is missing, empty, damaged, of another version or without its own
+    /// tables and columns, such as the other file copied over it, is refused untouched, naming its file;
+    /// so is a file that this workstation may not write, or beside which it may not make its journal.
     /// While another workstation holds the data, or packs it, this waits as every call does.
     explicit Store(const Installation& installation, WaitHandler waitHandler = {}, WaitOver waitOver = {});
     ~Store();
@@ -100,11 +101,18 @@ private:
     Store(const Installation& installation, Access access, WaitHandler waitHandler = {},
           WaitOver waitOver = {});
 
-    /// Refuses data of another version, without its own tables or plainly damaged.
+    /// Refuses data that is empty, of another version, without its own tables and columns or plainly
+    /// damaged.
     void checkDatabase(const QString& database);
+    /// Throws, naming it, when a file or its folder cannot be written; returns when both can.
+    void refuseWhatCannotBeWritten() const;
     void script(const QString& sql);
     /// Takes the shared presence back after holding it alone; giving that wait up throws LeftTheShop.
     void rejoin();
+    /// Runs code that talks to SQLite: its failures leave as StoreError, or WaitAbandoned; a write refused
+    /// names the file or the folder that refused it.
+    template <class Work>
+    void talking(Work work);
 
     Installation m_installation;
     AdvisoryLock m_presence;

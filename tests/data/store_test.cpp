@@ -1,7 +1,9 @@
 #include "core/text.h"
 #include "data/accounts.h"
 #include "data/lookups.h"
+#include "data/new_data.h"
 #include "data/settings.h"
+#include "data/sqlite_errors.h"
 #include "installer/installer.h"
 #include "support/fixtures.h"
 
@@ -122,7 +124,7 @@ TEST_F(StoreTest, BadDataIsRefusedAndLeftAlone)
         {sound.first(sound.size() / 2), "dañada"},
         {sound.first(sound.size() / 2).leftJustified(sound.size(), 'x'), "dañada"},
         {QByteArray(8192, 'x'), "dañada"},
-        {{}, "versión desconocida"},
+        {{}, "El archivo de datos está vacío"},
     };
     for (const auto& [content, reason] : cases) {
         overwrite(installation.dataFile(), content);
@@ -230,6 +232,158 @@ TEST_F(StoreTest, LockThatMayNotBeWrittenIsRefusedAndNeverHeld)
 #endif
 }
 
+#ifndef Q_OS_WIN
+namespace {
+
+QString dataFolderRefusal(const QString& folder)
+{
+    return "No hay permiso para escribir en la carpeta de los datos (" + QDir::toNativeSeparators(folder)
+           + "). Pida a quien administra los equipos de la tienda que dé a este usuario permiso para escribir "
+             "en ella y en sus archivos.";
+}
+
+} // namespace
+#endif
+
+TEST_F(StoreTest, DataThatMayNotBeWrittenOrReadIsRefusedNamingTheFileOrItsFolder)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
+    const auto fileRefusal = [](const QString& file) {
+        return "No hay permiso para escribir en el archivo de los datos (" + QDir::toNativeSeparators(file)
+               + "). Pida a quien administra los equipos de la tienda que dé a este usuario permiso para "
+                 "escribir en él y en su carpeta.";
+    };
+    // SQLite would open either file for reading alone, and fail only at the first write; and it must make
+    // the journal of each beside it.
+    const std::pair<QString, QString> cases[] = {
+        {installation.dataFile(), fileRefusal(installation.dataFile())},
+        {installation.settingsFile(), fileRefusal(installation.settingsFile())},
+        {installation.dataFolder(), dataFolderRefusal(installation.dataFolder())},
+        {installation.settingsFolder(), dataFolderRefusal(installation.settingsFolder())},
+    };
+    for (const auto& [unwritable, refusal] : cases) {
+        SCOPED_TRACE(unwritable.toStdString());
+        const AnotherUser another(folder.path(), {unwritable}, AnotherUser::Writable);
+        try {
+            const Store refused(installation);
+            ADD_FAILURE() << "opened";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.text(), refusal);
+        }
+    }
+    // Nor may it read them, where SQLite named neither.
+    for (const QString& file : {installation.dataFile(), installation.settingsFile()}) {
+        SCOPED_TRACE(file.toStdString());
+        const AnotherUser another(folder.path(), {}, AnotherUser::Writable);
+        const QFile::Permissions permissions = QFile::permissions(file);
+        ASSERT_TRUE(QFile::setPermissions(file, {}));
+        try {
+            const Store refused(installation);
+            ADD_FAILURE() << "opened";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.text(), "No se pueden abrir los datos de la tienda\nArchivo: "
+                                        + QDir::toNativeSeparators(file));
+        }
+        QFile::setPermissions(file, permissions);
+    }
+    // The refusals left nothing behind, and whoever may write it all works on the shop.
+    EXPECT_THAT(QDir(installation.dataFolder()).entryList(QDir::Files), ElementsAre("BRISONDO.DBC"));
+    EXPECT_THAT(QDir(installation.settingsFolder()).entryList(QDir::Files),
+                ElementsAre("LIBRES.DB", "TIENDA.ID"));
+    const AnotherUser another(folder.path(), {}, AnotherUser::Writable);
+    Store writer(installation);
+    Transaction both(writer, Writes::Both);
+    writer.insert("COLORES", {{"NOMBRE", "ROJO"}});
+    writer.execute("UPDATE CONTENEDOR SET BACKUPV = 1");
+    both.commit();
+    EXPECT_EQ(store.number("SELECT count(*) FROM COLORES WHERE NOMBRE = 'ROJO'"), 1);
+#endif
+}
+
+TEST_F(StoreTest, StartKnowsEveryTableAndColumnOfANewShop)
+{
+    for (const QString database : {"main", "LIBRES"}) {
+        std::map<QString, QStringList> made;
+        for (const MadeTable& table : madeTables(database))
+            made[table.name] = table.columns;
+        std::map<QString, QStringList> stored;
+        store.forEach(
+            QString("SELECT t.name, c.name FROM %1.sqlite_schema AS t, pragma_table_info(t.name, ?) AS c "
+                    "WHERE t.type = 'table' AND t.name <> 'sqlite_sequence' ORDER BY c.cid")
+                .arg(database),
+            {database}, [&](const Row& row) { stored[row.text(0)] << row.text(1); });
+        EXPECT_EQ(made, stored) << database.toStdString();
+    }
+}
+
+TEST_F(StoreTest, FileWithItsTablesButOtherColumnsIsRefusedNamingIt)
+{
+    const QString data = installation.dataFile();
+    const QString settings = installation.settingsFile();
+    // Columns of the schema, of the rights table and of the size model.
+    const std::tuple<QString, QString, QString> cases[] = {
+        {data, "ALTER TABLE DEPENDIENTES RENAME COLUMN COD_DEP TO CODIGO",
+         "DEPENDIENTES no tiene la columna COD_DEP"},
+        {data, "ALTER TABLE USUARIOS DROP COLUMN PER54", "USUARIOS no tiene la columna PER54"},
+        {data, "ALTER TABLE ZAPATOS DROP COLUMN ZS11", "ZAPATOS no tiene la columna ZS11"},
+        {settings, "ALTER TABLE CONTENEDOR DROP COLUMN BACKUPV", "CONTENEDOR no tiene la columna BACKUPV"},
+        {settings, "ALTER TABLE CSEÑORA DROP COLUMN A1", "CSEÑORA no tiene la columna A1"},
+    };
+    for (const auto& [file, change, missing] : cases) {
+        SCOPED_TRACE(change.toStdString());
+        const QByteArray sound = contentOf(file);
+        SQLite::Database(file.toStdString(), SQLite::OPEN_READWRITE).exec(change.toStdString());
+        const QByteArray changed = contentOf(file);
+        try {
+            const Store refused(installation);
+            ADD_FAILURE() << "opened";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.text(), "La base de datos está dañada. Restaure una copia de seguridad (la tabla "
+                                        + missing + ")\nArchivo: " + QDir::toNativeSeparators(file));
+        }
+        EXPECT_TRUE(contentOf(file) == changed);
+        overwrite(file, sound);
+    }
+    // A column beside its own does no harm.
+    store.execute("ALTER TABLE FACTURA ADD COLUMN NOTAS TEXT");
+    EXPECT_EQ(Store(installation).number("SELECT count(*) FROM DEPENDIENTES"), 1);
+}
+
+TEST_F(StoreTest, WriteRefusedLaterNamesTheFolderThatRefusedIt)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
+    const QString tables = installation.dataFolder();
+    const QString settings = installation.settingsFolder();
+    // Rights taken away while the program runs: SQLite may no longer make the journal beside a file.
+    const std::tuple<QStringList, Writes, QString> cases[] = {
+        {{tables}, Writes::Tables, tables},
+        {{settings}, Writes::Settings, settings},
+        {{tables, settings}, Writes::Tables, tables},
+        {{tables, settings}, Writes::Settings, settings},
+    };
+    for (const auto& [unwritable, writes, named] : cases) {
+        SCOPED_TRACE(QString("%1 of %2").arg(int(writes)).arg(unwritable.join(", ")).toStdString());
+        const AnotherUser another(folder.path(), unwritable, AnotherUser::Writable);
+        try {
+            Transaction act(store, writes);
+            if (writes == Writes::Tables)
+                store.insert("COLORES", {{"NOMBRE", "ROJO"}});
+            else
+                store.execute("UPDATE CONTENEDOR SET BACKUPV = 1");
+            act.commit();
+            ADD_FAILURE() << "written";
+        } catch (const StoreError& error) {
+            EXPECT_EQ(error.text(), dataFolderRefusal(named));
+        }
+    }
+    EXPECT_EQ(store.number("SELECT count(*) FROM COLORES WHERE NOMBRE = 'ROJO'"), 0);
+#endif
+}
+
 TEST_F(StoreTest, NewLocksTakeTheOwnerAndPermissionsOfTheData)
 {
 #ifdef Q_OS_WIN
@@ -237,12 +391,15 @@ TEST_F(StoreTest, NewLocksTakeTheOwnerAndPermissionsOfTheData)
 #else
     const Installation shop(folder.filePath("otra"));
     install(shop, "ADMIN", desktop.today());
-    // Written by the shop's group alone, and when the test may, owned by another user.
+    // Written by the shop's group alone, and when the test may, owned by another user, with the folders.
     constexpr QFile::Permissions Data =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup;
     ASSERT_TRUE(QFile::setPermissions(shop.dataFile(), Data));
-    if (AnotherUser::isRoot())
-        outputOf("chown", {QString("%1:%1").arg(AnotherUser::Nobody), shop.dataFile()});
+    ASSERT_TRUE(QFile::setPermissions(shop.settingsFile(), Data));
+    if (AnotherUser::isRoot()) {
+        outputOf("chown",
+                 {"-R", QString("%1:%1").arg(AnotherUser::Nobody), shop.dataFolder(), shop.settingsFolder()});
+    }
     Store(shop).number("SELECT 1");
     AdvisoryLock later(shop, "EMPRESA");
     ASSERT_TRUE(later.tryLock(AdvisoryLock::Exclusive));

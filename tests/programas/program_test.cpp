@@ -407,22 +407,41 @@ TEST_F(Program, FirstRunSkipsWhatTheUserHasNoRightToAndTakesOverAsMainWorkstatio
 
 TEST_F(Program, ForeignSettingsOrDataAreRefusedNamingTheFile)
 {
+    const QString data = installation.dataFile();
+    const QString settings = installation.settingsFile();
     // Another program's database, of the same version as the shop's.
     const QString foreign = folder.filePath("otra.db");
     SQLite::Database(foreign.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
         .exec("CREATE TABLE NOTAS (TEXTO TEXT); PRAGMA user_version = 1");
-    const QString data = installation.dataFile();
-    const QString settings = installation.settingsFile();
-    const std::array<QString, 2> cases[] = {
-        {data, settings}, {settings, data}, {foreign, settings}, {foreign, data}};
-    for (const auto& [copied, over] : cases) {
+    // And, of the same version too, one with every table of each file but none of its columns.
+    const auto lookalike = [&](const QString& of) {
+        const QString file = folder.filePath("parecida-" + QFileInfo(of).fileName());
+        SQLite::Database made(file.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        const SQLite::Database original(of.toStdString());
+        SQLite::Statement tables(original, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT "
+                                           "LIKE 'sqlite%'");
+        while (tables.executeStep())
+            made.exec("CREATE TABLE \"" + tables.getColumn(0).getString() + "\" (OTRA TEXT)");
+        made.exec("PRAGMA user_version = 1");
+        return file;
+    };
+    const std::array<QString, 3> cases[] = {
+        {data, settings, "no tiene la tabla"},
+        {settings, data, "no tiene la tabla"},
+        {foreign, settings, "no tiene la tabla"},
+        {foreign, data, "no tiene la tabla"},
+        {lookalike(data), data, "no tiene la columna"},
+        {lookalike(settings), settings, "no tiene la columna"},
+    };
+    for (const auto& [copied, over, reason] : cases) {
         SCOPED_TRACE(QString("%1 over %2").arg(copied, over).toStdString());
         const QByteArray sound = contentOf(over);
         const QByteArray content = contentOf(copied);
         overwrite(over, content);
         start();
         const QString text = user.acknowledge().text;
-        EXPECT_THAT(text, HasText("dañada. Restaure una copia de seguridad"));
+        EXPECT_THAT(text, HasText("dañada. Restaure una copia de seguridad ("));
+        EXPECT_THAT(text, HasText(reason));
         EXPECT_THAT(text, HasText("Archivo: " + QDir::toNativeSeparators(over)));
         EXPECT_EQ(exitCode, EXIT_FAILURE);
         EXPECT_TRUE(contentOf(over) == content);
@@ -432,6 +451,49 @@ TEST_F(Program, ForeignSettingsOrDataAreRefusedNamingTheFile)
     logIn();
     leave();
     EXPECT_EQ(exitCode, EXIT_SUCCESS);
+}
+
+TEST_F(Program, EmptyOrZeroedDataIsCalledSoInSpanishNamingTheFile)
+{
+    const QString empty = "El archivo de datos está vacío. Restaure una copia de seguridad\nArchivo: ";
+    const QString damaged = "La base de datos está dañada. Restaure una copia de seguridad\nArchivo: ";
+    const auto zeroed = [](QByteArray content) {
+        const qsizetype quarter = content.size() / 4;
+        return content.replace(quarter, 2 * quarter, QByteArray(2 * quarter, '\0'));
+    };
+    for (const QString& file : {installation.dataFile(), installation.settingsFile()}) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray sound = contentOf(file);
+        const std::pair<QByteArray, QString> cases[] = {{{}, empty}, {zeroed(sound), damaged}};
+        for (const auto& [content, refusal] : cases) {
+            overwrite(file, content);
+            start();
+            EXPECT_EQ(user.acknowledge(), information(refusal + QDir::toNativeSeparators(file)));
+            EXPECT_EQ(exitCode, EXIT_FAILURE);
+            EXPECT_TRUE(contentOf(file) == content);
+        }
+        overwrite(file, sound);
+    }
+}
+
+TEST_F(Program, DataThatMayNotBeWrittenIsToldAtTheStart)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
+    // SQLite opens such a file for reading alone: the workstation would reach the login and fail at COBRAR.
+    for (const QString& file : {installation.dataFile(), installation.settingsFile()}) {
+        SCOPED_TRACE(file.toStdString());
+        const AnotherUser another(folder.path(), {file}, AnotherUser::Writable);
+        start();
+        EXPECT_EQ(user.acknowledge(),
+                  information("No hay permiso para escribir en el archivo de los datos ("
+                              + QDir::toNativeSeparators(file)
+                              + "). Pida a quien administra los equipos de la tienda que dé a este usuario "
+                                "permiso para escribir en él y en su carpeta."));
+        EXPECT_EQ(exitCode, EXIT_FAILURE);
+    }
+#endif
 }
 
 TEST_F(Program, LockFolderThatMayNotBeWrittenIsToldAtTheStart)

@@ -84,7 +84,12 @@ TEST_F(Mishaps, ReadOnlyFolder)
         });
         ASSERT_EQ(seteuid(self == 0 ? 65534 : self), 0);
         pay();
-        EXPECT_THAT(user.acknowledge().text, HasText("No hay permiso para escribir"));
+        // SQLite cannot make the journal beside the tables, and says so in English, naming nothing.
+        EXPECT_EQ(user.acknowledge().text,
+                  "No hay permiso para escribir en la carpeta de los datos ("
+                      + QDir::toNativeSeparators(installation.dataFolder())
+                      + "). Pida a quien administra los equipos de la tienda que dé a este usuario permiso "
+                        "para escribir en ella y en sus archivos.");
     }
     expectNothingStoredAndTheSaleStillOnScreen();
     pay();

@@ -96,9 +96,11 @@ QString StoreTest::barcode(const Article& article, const QString& size)
 }
 
 #ifndef Q_OS_WIN
-AnotherUser::AnotherUser(const QString& folder, const QStringList& unwritable)
+AnotherUser::AnotherUser(const QString& folder, const QStringList& unwritable, Rest rest)
 {
-    outputOf("chmod", {"-R", "a+rX", folder});
+    outputOf("chmod", {"-R", rest == Writable ? "a+rX,u+w" : "a+rX", folder});
+    if (rest == Writable && isRoot())
+        outputOf("chown", {"-R", QString("%1:%1").arg(Nobody), folder});
     constexpr QFile::Permissions Writes =
         QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
     for (const QString& file : unwritable) {

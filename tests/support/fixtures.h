@@ -43,12 +43,14 @@ protected:
 #ifndef Q_OS_WIN
 /// While it lives, this process acts as another user of the computer, who may read all that is in
 /// `folder` and may write none of `unwritable`. Root, whom no missing write bit stops, becomes nobody for
-/// the while, and then writes nothing that root made either.
+/// the while, and then writes nothing that root made either, unless the rest of `folder` is `Writable`:
+/// it is then given to nobody for good.
 class AnotherUser {
 public:
     static constexpr unsigned Nobody = 65534;
+    enum Rest { Readable, Writable };
 
-    AnotherUser(const QString& folder, const QStringList& unwritable);
+    AnotherUser(const QString& folder, const QStringList& unwritable, Rest rest = Readable);
     ~AnotherUser();
     Q_DISABLE_COPY_MOVE(AnotherUser)
 

@@ -14,6 +14,8 @@ struct Message {
     Timeout timeout = {};
     /// Set for a yes/no question.
     std::optional<Answer> preset;
+    /// Whether its text can be selected and copied, for an address or a file's place that it gives.
+    bool copyable = false;
 
     friend bool operator==(const Message&, const Message&) = default;
 };

@@ -8,11 +8,15 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 
 namespace tarvelo {
 namespace {
+
+/// Of the text of a message that can be copied, which widens to its longest line up to this.
+constexpr int MaxCopyableWidth = 900;
 
 QPixmap pictureOf(Icon icon, qreal pixelRatio)
 {
@@ -39,7 +43,16 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
     picture->setPixmap(pictureOf(message.icon, devicePixelRatio()));
     QLabel* text = label(message.text, Look::Strong);
     text->setWordWrap(true);
-    text->setFixedWidth(message.text.size() > 160 ? 640 : 440);
+    int width = message.text.size() > 160 ? 640 : 440;
+    if (message.copyable) {
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // An address or a path breaks nowhere, so it widens the box rather than be cut.
+        text->ensurePolished();
+        for (const QString& word : message.text.split(QRegularExpression("\\s+")))
+            width = qMax(width, text->fontMetrics().horizontalAdvance(word) + 2);
+        width = qMin(width, MaxCopyableWidth);
+    }
+    text->setFixedWidth(width);
     text->ensurePolished();
     text->setMinimumHeight(qMax(56, text->heightForWidth(text->width())));
     setAccessibleDescription(message.text);

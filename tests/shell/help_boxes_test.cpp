@@ -108,6 +108,34 @@ TEST_F(HelpBoxes, SomeContactsGivenShowOnlyThoseAndThePagesNotGivenLeadToTheGuid
     user.press("VOLVER");
 }
 
+TEST_F(HelpBoxes, WhatNothingOpensIsSaidWithTheAddressOrThePlaceToCopy)
+{
+    desktop.opensLinks = false;
+    const auto said = [this](const QString& text) {
+        const Message message = user.acknowledge();
+        EXPECT_EQ(message, (Message{.text = text, .icon = Icon::Exclamation, .copyable = true}));
+    };
+    const auto native = [](const QUrl& file) { return QDir::toNativeSeparators(file.toLocalFile()); };
+
+    openHelp(given);
+    user.press("ayuda@zapateria.example");
+    said("No se ha podido abrir el programa de correo. Escriba a la dirección:\nayuda@zapateria.example");
+    user.press("CARACTERISTICAS");
+    said("No se ha podido abrir el navegador. La dirección de la página es:\n"
+         "https://zapateria.example/tarvelo.pdf");
+    user.press("VOLVER");
+
+    openAbout({});
+    user.press("CONCEPTOS");
+    said("No se ha podido abrir el documento. Puede abrirlo desde su carpeta:\n"
+         + native(QUrl::fromLocalFile(installation.privacyNotice())));
+    // Beside the test, unlike beside the program, there is no guide.
+    user.press("GUIA DE LA TIENDA");
+    said("No se encuentra el documento\n" + native(shopGuide()));
+    user.press("VOLVER");
+    EXPECT_THAT(desktop.started, IsEmpty());
+}
+
 TEST(ShopGuide, LiesBesideTheProgramAsOnePage)
 {
     EXPECT_EQ(QFileInfo(shopGuide().toLocalFile()).dir(), QDir(QCoreApplication::applicationDirPath()));

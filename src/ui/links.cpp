@@ -1,0 +1,35 @@
+#include "ui/links.h"
+
+#include "desktop/desktop.h"
+#include "ui/message_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tarvelo {
+namespace {
+
+QString whyNotOpened(const QUrl& link)
+{
+    if (link.isLocalFile()) {
+        const QString file = QDir::toNativeSeparators(link.toLocalFile());
+        if (!QFileInfo(link.toLocalFile()).isFile())
+            return QString("No se encuentra el documento\n%1").arg(file);
+        return QString("No se ha podido abrir el documento. Puede abrirlo desde su carpeta:\n%1").arg(file);
+    }
+    if (link.scheme() == "mailto")
+        return QString("No se ha podido abrir el programa de correo. Escriba a la dirección:\n%1")
+            .arg(link.path());
+    return QString("No se ha podido abrir el navegador. La dirección de la página es:\n%1")
+        .arg(link.toString());
+}
+
+} // namespace
+
+void openLink(Desktop& desktop, QWidget* parent, const QUrl& link)
+{
+    if (!desktop.open(link))
+        MessageBox(parent, {.text = whyNotOpened(link), .icon = Icon::Exclamation, .copyable = true}).exec();
+}
+
+} // namespace tarvelo

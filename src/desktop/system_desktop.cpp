@@ -82,7 +82,8 @@ QString choose(QFileDialog& dialog)
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return QDir::toNativeSeparators(dialog.selectedFiles().first().trimmed());
+    // A name typed with ".." in it comes back as typed.
+    return QDir::toNativeSeparators(QDir::cleanPath(dialog.selectedFiles().first().trimmed()));
 }
 
 /// "Imágenes (*.bmp *.gif ...)", of the formats that Qt reads here.

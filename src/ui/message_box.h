@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QLabel;
 class QTimer;
 
 namespace tarvelo {
@@ -56,6 +57,8 @@ private:
 
     Message m_message;
     QWidget* m_card = nullptr;
+    /// The text, while it can be copied.
+    QLabel* m_text = nullptr;
     QTimer* m_unlight = nullptr;
     bool m_closedByItself = false;
 };

@@ -7,6 +7,7 @@
 #include "ui/press_guard.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QStyle>
@@ -46,6 +47,9 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
     int width = message.text.size() > 160 ? 640 : 440;
     if (message.copyable) {
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // The answer keeps the focus, for Enter; Ctrl+C reaches the text through it.
+        text->setFocusPolicy(Qt::NoFocus);
+        m_text = text;
         // An address or a path breaks nowhere, so it widens the box rather than be cut.
         text->ensurePolished();
         for (const QString& word : message.text.split(QRegularExpression("\\s+")))
@@ -93,6 +97,13 @@ void MessageBox::showEvent(QShowEvent* event)
 
 bool MessageBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && m_text
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        // What is selected, or else the whole text, as the system's own messages do.
+        QGuiApplication::clipboard()->setText(m_text->hasSelectedText() ? m_text->selectedText()
+                                                                        : m_message.text);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && !takesEnter()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)

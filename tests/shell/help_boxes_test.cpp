@@ -2,6 +2,7 @@
 #include "support/fixtures.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 
 namespace tarvelo {
 namespace {
@@ -119,7 +120,13 @@ TEST_F(HelpBoxes, WhatNothingOpensIsSaidWithTheAddressOrThePlaceToCopy)
 
     openHelp(given);
     user.press("ayuda@zapateria.example");
-    said("No se ha podido abrir el programa de correo. Escriba a la dirección:\nayuda@zapateria.example");
+    // With nothing selected, Ctrl+C copies the whole text, and the answer keeps the focus for Enter.
+    const QString mail =
+        "No se ha podido abrir el programa de correo. Escriba a la dirección:\nayuda@zapateria.example";
+    EXPECT_EQ(user.copyMessage(), mail);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "ACEPTAR");
+    said(mail);
     user.press("CARACTERISTICAS");
     said("No se ha podido abrir el navegador. La dirección de la página es:\n"
          "https://zapateria.example/tarvelo.pdf");

@@ -15,12 +15,12 @@ QString whyNotOpened(const QUrl& link)
         const QString file = QDir::toNativeSeparators(link.toLocalFile());
         if (!QFileInfo(link.toLocalFile()).isFile())
             return QString("No se encuentra el documento\n%1").arg(file);
-        return QString("No se ha podido abrir el documento. Puede abrirlo desde su carpeta:\n%1").arg(file);
+        return QString("No se ha podido abrir el documento.\nPuede abrirlo desde su carpeta:\n%1").arg(file);
     }
     if (link.scheme() == "mailto")
-        return QString("No se ha podido abrir el programa de correo. Escriba a la dirección:\n%1")
+        return QString("No se ha podido abrir el programa de correo.\nEscriba a la dirección:\n%1")
             .arg(link.path());
-    return QString("No se ha podido abrir el navegador. La dirección de la página es:\n%1")
+    return QString("No se ha podido abrir el navegador.\nLa dirección de la página es:\n%1")
         .arg(link.toString());
 }
 

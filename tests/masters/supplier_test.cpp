@@ -225,10 +225,10 @@ TEST_F(Suppliers, MailAndWebBoxesOpenTheirLinkWhileBrowsing)
     // Without programs for them, the address to copy.
     desktop.opensLinks = false;
     user.press("Email :");
-    EXPECT_THAT(user.acknowledge().text, HasText("correo. Escriba a la dirección:\nVentas@hormas.example"));
+    EXPECT_THAT(user.acknowledge().text, HasText("correo.\nEscriba a la dirección:\nVentas@hormas.example"));
     user.press("Web :");
     EXPECT_THAT(user.acknowledge().text,
-                HasText("navegador. La dirección de la página es:\nhttp://www.hormas.example"));
+                HasText("navegador.\nLa dirección de la página es:\nhttp://www.hormas.example"));
     EXPECT_EQ(user.focus(), "NUEVO");
 
     EXPECT_EQ(mailLink("a@b.example?attach=/x").toEncoded(), "mailto:a@b.example%3Fattach=/x");

@@ -122,19 +122,19 @@ TEST_F(HelpBoxes, WhatNothingOpensIsSaidWithTheAddressOrThePlaceToCopy)
     user.press("ayuda@zapateria.example");
     // With nothing selected, Ctrl+C copies the whole text, and the answer keeps the focus for Enter.
     const QString mail =
-        "No se ha podido abrir el programa de correo. Escriba a la dirección:\nayuda@zapateria.example";
+        "No se ha podido abrir el programa de correo.\nEscriba a la dirección:\nayuda@zapateria.example";
     EXPECT_EQ(user.copyMessage(), mail);
     ASSERT_TRUE(QApplication::focusWidget());
     EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "ACEPTAR");
     said(mail);
     user.press("CARACTERISTICAS");
-    said("No se ha podido abrir el navegador. La dirección de la página es:\n"
+    said("No se ha podido abrir el navegador.\nLa dirección de la página es:\n"
          "https://zapateria.example/tarvelo.pdf");
     user.press("VOLVER");
 
     openAbout({});
     user.press("CONCEPTOS");
-    said("No se ha podido abrir el documento. Puede abrirlo desde su carpeta:\n"
+    said("No se ha podido abrir el documento.\nPuede abrirlo desde su carpeta:\n"
          + native(QUrl::fromLocalFile(installation.privacyNotice())));
     // Beside the test, unlike beside the program, there is no guide.
     user.press("GUIA DE LA TIENDA");

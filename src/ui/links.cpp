@@ -1,8 +1,11 @@
 #include "ui/links.h"
 
 #include "desktop/desktop.h"
+#include "ui/application.h"
 #include "ui/message_box.h"
+#include "ui/press_guard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,7 +31,16 @@ QString whyNotOpened(const QUrl& link)
 
 void openLink(Desktop& desktop, QWidget* parent, const QUrl& link)
 {
-    if (!desktop.open(link))
+    // The system may take a moment to answer. What is pressed meanwhile, which the desktop keeps back, is
+    // dropped then, as in every wait.
+    PressGuard* guard = Application::pressGuard();
+    if (guard)
+        guard->setHeld(true);
+    const bool opened = desktop.open(link);
+    QCoreApplication::processEvents();
+    if (guard)
+        guard->setHeld(false);
+    if (!opened)
         MessageBox(parent, {.text = whyNotOpened(link), .icon = Icon::Exclamation, .copyable = true}).exec();
 }
 

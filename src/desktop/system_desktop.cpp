@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -228,7 +229,9 @@ constexpr auto OpenerAnswers = 2s;
 /// painting meanwhile, and what is pressed is dropped.
 bool openThrough(const QString& opener, const QUrl& url)
 {
-    auto* process = new QProcess;
+    // One left running goes when it ends, or else with the program, which ends xdg-open but not what it
+    // started.
+    auto* process = new QProcess(QCoreApplication::instance());
     // A program that it leaves running must not write to pipes that end with this one.
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());

@@ -226,7 +226,7 @@ constexpr auto OpenerAnswers = 2s;
 /// Hands the link to xdg-open, which ends at once when it passes the link on to the desktop or finds nothing
 /// to open it with, but runs a program of its own choosing in the foreground until that program ends. So it
 /// counts as opened while it still runs after a moment, and is then left to end by itself. The window keeps
-/// painting meanwhile, and what is pressed is dropped.
+/// painting meanwhile, and what is pressed is kept back.
 bool openThrough(const QString& opener, const QUrl& url)
 {
     // One left running goes when it ends, or else with the program, which ends xdg-open but not what it

@@ -257,9 +257,7 @@ void ArticleScreen::proveedor()
 
 void ArticleScreen::choosePhoto()
 {
-    if (const QString path = m_context.desktop.choosePicture(this, m_form->photo()->folder()).trimmed();
-        !path.isEmpty())
-        m_form->photo()->setPath(path);
+    m_form->photo()->choose(m_context.desktop, m_form->photo()->folder());
     if (hasSizes(m_kind))
         m_form->firstStockBox()->setFocus();
 }

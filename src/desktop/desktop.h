@@ -43,8 +43,10 @@ public:
     virtual bool takeFirstRun(const QString& shop, const QString& folder) = 0;
     virtual QString defaultBackupFolder() const = 0;
 
-    /// Opens a page, a mail link or a document with its own program.
-    virtual void open(const QUrl& url) = 0;
+    /// Opens a page, a mail link or a document with its own program. False when the system has none for
+    /// it, or the one that it has says that it failed. It may wait a moment for that answer, painting
+    /// meanwhile and keeping back what is pressed.
+    [[nodiscard]] virtual bool open(const QUrl& url) = 0;
     /// False when the system has no calculator to start.
     [[nodiscard]] virtual bool startCalculator() = 0;
     /// Starts the on-screen keyboard, or brings back the one that is running.

@@ -2,10 +2,13 @@
 
 #include "core/dates.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QImageReader>
@@ -16,6 +19,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTreeView>
 
 #ifdef Q_OS_WIN
@@ -27,6 +31,8 @@
 
 namespace tarvelo {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// Writes the sizes and dates of a chooser in the program's language, the years with four digits as
 /// everywhere else in the program: Qt writes them in the system's, and Spanish short dates with two.
@@ -77,7 +83,8 @@ QString choose(QFileDialog& dialog)
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return QDir::toNativeSeparators(dialog.selectedFiles().first().trimmed());
+    // A name typed with ".." in it comes back as typed.
+    return QDir::toNativeSeparators(QDir::cleanPath(dialog.selectedFiles().first().trimmed()));
 }
 
 /// "Imágenes (*.bmp *.gif ...)", of the formats that Qt reads here.
@@ -162,13 +169,16 @@ bool restoreWindowTitled(const QStringList& titles)
     return false;
 }
 
-/// Opens a document, a program or a link as Explorer would.
-void shellOpen(const QUrl& url)
+/// Opens a document, a program or a link as Explorer would. False when the shell found nothing to open it
+/// with, or could not start it.
+bool shellOpen(const QUrl& url)
 {
     const QString target =
         url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString(QUrl::FullyEncoded);
-    ShellExecuteW(nullptr, L"open", reinterpret_cast<const wchar_t*>(target.utf16()), nullptr, nullptr,
-                  SW_SHOWNORMAL);
+    const HINSTANCE answer = ShellExecuteW(nullptr, L"open", reinterpret_cast<const wchar_t*>(target.utf16()),
+                                           nullptr, nullptr, SW_SHOWNORMAL);
+    // Its answer is no handle but a number, of which 32 and below are errors.
+    return reinterpret_cast<INT_PTR>(answer) > 32;
 }
 
 /// Hands the bytes to the spooler as they are, which is how Windows prints past a printer's driver.
@@ -208,6 +218,42 @@ bool isRunning(const QString& program)
             return true;
     }
     return false;
+}
+
+/// How long xdg-open has to say whether it found a program for a link.
+constexpr auto OpenerAnswers = 2s;
+
+/// Hands the link to xdg-open, which ends at once when it passes the link on to the desktop or finds nothing
+/// to open it with, but runs a program of its own choosing in the foreground until that program ends. So it
+/// counts as opened while it still runs after a moment, and is then left to end by itself. The window keeps
+/// painting meanwhile, and what is pressed is kept back.
+bool openThrough(const QString& opener, const QUrl& url)
+{
+    // One left running goes when it ends, or else with the program, which ends xdg-open but not what it
+    // started.
+    auto* process = new QProcess(QCoreApplication::instance());
+    // A program that it leaves running must not write to pipes that end with this one.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QEventLoop waiting;
+    QObject::connect(process, &QProcess::finished, &waiting, &QEventLoop::quit);
+    QTimer::singleShot(OpenerAnswers, &waiting, &QEventLoop::quit);
+    process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    QGuiApplication::restoreOverrideCursor();
+    if (process->state() != QProcess::NotRunning) {
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return true;
+    }
+    const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+    delete process;
+    return opened;
 }
 #endif
 
@@ -254,12 +300,16 @@ QString SystemDesktop::defaultBackupFolder() const
     return QDir::homePath();
 }
 
-void SystemDesktop::open(const QUrl& url)
+bool SystemDesktop::open(const QUrl& url)
 {
 #ifdef Q_OS_WIN
-    shellOpen(url);
+    return shellOpen(url);
 #else
-    QDesktopServices::openUrl(url);
+    // Qt starts xdg-open without waiting for its answer, so it knows only whether it found a program to
+    // start.
+    if (const QString opener = QStandardPaths::findExecutable("xdg-open"); !opener.isEmpty())
+        return openThrough(opener, url);
+    return QDesktopServices::openUrl(url);
 #endif
 }
 

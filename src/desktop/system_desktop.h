@@ -13,7 +13,7 @@ public:
     bool takeFirstRun(const QString& shop, const QString& folder) override;
     QString defaultBackupFolder() const override;
 
-    void open(const QUrl& url) override;
+    bool open(const QUrl& url) override;
     bool startCalculator() override;
     void showKeyboard() override;
 

@@ -10,6 +10,7 @@
 #include "masters/supplier_prints.h"
 #include "ui/controls.h"
 #include "ui/focus.h"
+#include "ui/links.h"
 
 namespace tarvelo {
 namespace {
@@ -212,7 +213,8 @@ void FrmProveedor::openLink(const TextBox* box)
         return;
     focusNuevo();
     if (!box->isBlank())
-        context().desktop.open(box == m_email ? mailLink(box->value()) : webLink(box->value()));
+        tarvelo::openLink(context().desktop, this,
+                          box == m_email ? mailLink(box->value()) : webLink(box->value()));
 }
 
 void FrmProveedor::banco()

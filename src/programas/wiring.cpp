@@ -22,6 +22,7 @@
 #include "staff/frmusuarios.h"
 #include "transfers/frmtranspasos.h"
 #include "ui/calendario.h"
+#include "ui/links.h"
 #include "ui/messages.h"
 
 namespace tarvelo {
@@ -111,8 +112,9 @@ Destinations wireScreens(Context& context)
         if (!context.desktop.startCalculator())
             inform(parent, "No se encuentra la calculadora");
     });
-    to.add(Navegador,
-           [&](QWidget*) { context.desktop.open(pageOrGuide(Contacts::ofThisBuild().searchPage)); });
+    to.add(Navegador, [&](QWidget* parent) {
+        openLink(context.desktop, parent, pageOrGuide(Contacts::ofThisBuild().searchPage));
+    });
     to.add(Calendario, [&](QWidget* parent) { calendarios(context, parent); });
 
     return to;

@@ -103,8 +103,7 @@ private:
         // Where the logo is, or else where the message asks for it to be.
         const QString shown = m_logo->folder();
         const QString start = shown.isEmpty() ? store().installation().logoFolder() : shown;
-        if (const QString file = context().desktop.choosePicture(this, start).trimmed(); !file.isEmpty())
-            m_logo->setPath(file);
+        m_logo->choose(context().desktop, start);
     }
 
     TextBox* m_name = new TextBox(30);

@@ -7,6 +7,7 @@
 #include "shell/menu_bar.h"
 #include "shell/picture_area.h"
 #include "ui/choice_panel.h"
+#include "ui/links.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -94,7 +95,7 @@ QWidget* FrmPrincipal::makeHeader()
     // The mark leads to the maker's site, or to the shop's guide where the build names none.
     const QUrl site = Contacts::ofThisBuild().site;
     Button* maker = button({{}, {}, site.isEmpty() ? "GUIA DE LA TIENDA" : site.toString()},
-                           [this, site] { m_context.desktop.open(pageOrGuide(site)); });
+                           [this, site] { openLink(m_context.desktop, this, pageOrGuide(site)); });
     maker->setAccessibleName(contacts::Maker);
     maker->setIcon(theme::productMark(40, devicePixelRatio()));
     maker->setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,6 @@
 #include "shell/contacts.h"
 #include "shell/screens.h"
+#include "ui/links.h"
 
 namespace tarvelo {
 namespace {
@@ -24,7 +25,7 @@ public:
     Button* link(const Face& face, const QUrl& url, Button::Shape shape = Button::Wide)
     {
         Button* link = button(
-            face, [this, url] { m_desktop.open(url); }, shape);
+            face, [this, url] { openLink(m_desktop, this, url); }, shape);
         link->setCursor(Qt::PointingHandCursor);
         return link;
     }

@@ -187,9 +187,7 @@ void FrmEmpleados::tipoEmpleado()
 
 void FrmEmpleados::foto()
 {
-    if (const QString path = context().desktop.choosePicture(this, m_foto->folder()).trimmed();
-        !path.isEmpty())
-        m_foto->setPath(path);
+    m_foto->choose(context().desktop, m_foto->folder());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include "desktop/desktop.h"
+#include "ui/messages.h"
 #include "ui/theme.h"
 
 #include <QDir>
@@ -166,8 +168,13 @@ PictureBox::PictureBox(const QString& tooltip, const QString& hint) : m_hint(hin
 
 void PictureBox::setPath(const QString& path)
 {
+    display(path, readPicture(path, PictureBounds));
+}
+
+void PictureBox::display(const QString& path, QImage picture)
+{
     m_path = path;
-    m_picture = readPicture(path, QSize(800, 800));
+    m_picture = std::move(picture);
     setText(path.isEmpty() ? m_hint : QString());
     update();
 }
@@ -176,6 +183,23 @@ QString PictureBox::folder() const
 {
     const QFileInfo file(QDir::fromNativeSeparators(m_path.trimmed()));
     return !file.filePath().isEmpty() && file.dir().exists() ? file.absolutePath() : QString();
+}
+
+bool PictureBox::choose(Desktop& desktop, const QString& start)
+{
+    QString folder = start;
+    for (;;) {
+        const QString path = desktop.choosePicture(window(), folder).trimmed();
+        if (path.isEmpty())
+            return false;
+        if (QImage picture = readPicture(path, PictureBounds); !picture.isNull()) {
+            display(path, std::move(picture));
+            return true;
+        }
+        warn(window(), QString("El archivo \"%1\" no es una imagen que se pueda mostrar. Elija otro archivo.")
+                           .arg(QDir::toNativeSeparators(path)));
+        folder = QFileInfo(QDir::fromNativeSeparators(path)).absolutePath();
+    }
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

@@ -9,6 +9,8 @@
 
 namespace tarvelo {
 
+class Desktop;
+
 /// A drop-down list. Filling it chooses nothing. React to activated, which only the user sets off.
 class ChoiceBox : public QComboBox {
 public:
@@ -96,6 +98,10 @@ public:
     void setPath(const QString& path);
     /// The folder of the picture's file when that folder is there; empty otherwise.
     QString folder() const;
+    /// Lets the user choose another picture through the desktop's chooser, which opens at `start`. A file
+    /// that is no picture that it can show is refused with a message, and the chooser opens again beside
+    /// it. False, with the picture kept, when the user gives up.
+    bool choose(Desktop& desktop, const QString& start);
 
     QSize sizeHint() const override { return {176, 176}; }
     QSize minimumSizeHint() const override { return {96, 96}; }
@@ -104,6 +110,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Of the picture as it is kept to be shown.
+    static constexpr QSize PictureBounds{800, 800};
+
+    void display(const QString& path, QImage picture);
+
     QString m_hint;
     QString m_path;
     QImage m_picture;

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QLabel;
 class QTimer;
 
 namespace tarvelo {
@@ -14,6 +15,8 @@ struct Message {
     Timeout timeout = {};
     /// Set for a yes/no question.
     std::optional<Answer> preset;
+    /// Whether its text can be selected and copied, for an address or a file's place that it gives.
+    bool copyable = false;
 
     friend bool operator==(const Message&, const Message&) = default;
 };
@@ -54,6 +57,8 @@ private:
 
     Message m_message;
     QWidget* m_card = nullptr;
+    /// The text, while it can be copied.
+    QLabel* m_text = nullptr;
     QTimer* m_unlight = nullptr;
     bool m_closedByItself = false;
 };

@@ -7,12 +7,17 @@
 #include "ui/press_guard.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 
 namespace tarvelo {
 namespace {
+
+/// Of the text of a message that can be copied, which widens to its longest line up to this.
+constexpr int MaxCopyableWidth = 900;
 
 QPixmap pictureOf(Icon icon, qreal pixelRatio)
 {
@@ -39,7 +44,19 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
     picture->setPixmap(pictureOf(message.icon, devicePixelRatio()));
     QLabel* text = label(message.text, Look::Strong);
     text->setWordWrap(true);
-    text->setFixedWidth(message.text.size() > 160 ? 640 : 440);
+    int width = message.text.size() > 160 ? 640 : 440;
+    if (message.copyable) {
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // The answer keeps the focus, for Enter; Ctrl+C reaches the text through it.
+        text->setFocusPolicy(Qt::NoFocus);
+        m_text = text;
+        // An address or a path breaks nowhere, so it widens the box rather than be cut.
+        text->ensurePolished();
+        for (const QString& word : message.text.split(QRegularExpression("\\s+")))
+            width = qMax(width, text->fontMetrics().horizontalAdvance(word) + 2);
+        width = qMin(width, MaxCopyableWidth);
+    }
+    text->setFixedWidth(width);
     text->ensurePolished();
     text->setMinimumHeight(qMax(56, text->heightForWidth(text->width())));
     setAccessibleDescription(message.text);
@@ -80,6 +97,13 @@ void MessageBox::showEvent(QShowEvent* event)
 
 bool MessageBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && m_text
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        // What is selected, or else the whole text, as the system's own messages do.
+        QGuiApplication::clipboard()->setText(m_text->hasSelectedText() ? m_text->selectedText()
+                                                                        : m_message.text);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && !takesEnter()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter)

@@ -518,16 +518,20 @@ TEST_F(Articles, SupplierAndPhotoAreChosenWhileEditing)
     user.clickRow(0);
     EXPECT_EQ(user.reads("Nombre :"), "PIELES NORTE");
     EXPECT_EQ(user.focus(), "Actual : 35");
-    desktop.chosenPath = "/fotos/bota.jpg";
+    const QString photo = writePicture("bota.jpg");
+    desktop.chosenPath = photo;
     user.press("FOTO");
     // Pictures alone, and from the user's own folder while the article has none.
     EXPECT_EQ(desktop.lastChooser, "picture");
     EXPECT_EQ(desktop.pictureStart, "");
+    // A file that is no picture, and the chooser given up after it, keep the photo.
     desktop.chosenPath.clear();
+    desktop.choices = {QDir(installation.layoutsFolder()).filePath("ticket.json")};
     user.press("FOTO");
+    EXPECT_THAT(user.acknowledge().text, HasText("no es una imagen"));
     user.press("GUARDAR");
     EXPECT_EQ(stored(Calzado).supplier, supplier);
-    EXPECT_EQ(stored(Calzado).foto, "/fotos/bota.jpg");
+    EXPECT_EQ(stored(Calzado).foto, photo);
 
     user.press("PROVEEDOR");
     EXPECT_EQ(user.screen(), "frmproveedor");

@@ -175,12 +175,67 @@ TEST(SystemDesktop, OpensPagesAndMailLinksWithTheProgramsTheUserHasForThem)
                                         .arg(standIns(), QDir::toNativeSeparators(record), "%1"));
         handler.sync();
 
-        SystemDesktop().open(link);
+        EXPECT_TRUE(SystemDesktop().open(link));
         QFile opened(record);
         waitUntil("the " + scheme + " link", [&] { return opened.size() > 0; });
         ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
         EXPECT_EQ(QUrl(QString(opened.readAll())), link);
     }
+}
+
+TEST(SystemDesktop, SaysWhenTheShellHasNothingToOpenALinkOrADocumentWith)
+{
+    const QTemporaryDir folder;
+    SystemDesktop desktop;
+    EXPECT_FALSE(desktop.open(QUrl("tarvelo-sin-programa:algo")));
+    EXPECT_FALSE(desktop.open(QUrl::fromLocalFile(folder.filePath("no-esta.pdf"))));
+}
+#else
+TEST(SystemDesktop, HandsLinksToXdgOpenAndSaysWhenItFindsNothingToOpenThemWith)
+{
+    const QTemporaryDir folder;
+    const QString record = folder.filePath("abierto.txt");
+    const QByteArray path = qgetenv("PATH");
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+    qputenv("PATH", folder.path().toLocal8Bit() + ":" + path);
+    const QString file = folder.filePath("guía de la tienda.html");
+    QFile(file).open(QIODevice::WriteOnly);
+
+    // What the stand-in does after it has noted what it was given.
+    const struct {
+        const char* does;
+        QUrl link;
+        bool opened;
+        QString given;
+    } cases[] = {
+        {"exit 0", QUrl("https://www.example.com/tienda?pagina=2"), true,
+         "https://www.example.com/tienda?pagina=2"},
+        {"exit 0", QUrl::fromLocalFile(file), true, file},
+        // Its answers when it finds no program for the link, and when the one that it found failed.
+        {"exit 3", QUrl("mailto:pedidos@example.com"), false, "mailto:pedidos@example.com"},
+        {"exit 4", QUrl("https://www.example.com/"), false, "https://www.example.com/"},
+        {"kill -9 $$", QUrl("https://www.example.com/"), false, "https://www.example.com/"},
+        // It runs a program that it found until that program ends, and counts as opened meanwhile.
+        {"while [ -e \"$ABIERTO\" ]; do sleep 0.1; done", QUrl("mailto:pedidos@example.com"), true,
+         "mailto:pedidos@example.com"},
+    };
+    qputenv("ABIERTO", record.toLocal8Bit());
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.does);
+        QFile opener(folder.filePath("xdg-open"));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        opener.write(QString("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n%2\n").arg(record, each.does).toUtf8());
+        opener.close();
+        opener.setPermissions(opener.permissions() | QFile::ExeOwner);
+        QFile::remove(record);
+
+        EXPECT_EQ(SystemDesktop().open(each.link), each.opened);
+        QFile given(record);
+        ASSERT_TRUE(given.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(given.readAll()), each.given);
+    }
+    // Which ends the program still running.
+    QFile::remove(record);
 }
 #endif
 

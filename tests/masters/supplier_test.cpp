@@ -222,6 +222,15 @@ TEST_F(Suppliers, MailAndWebBoxesOpenTheirLinkWhileBrowsing)
     user.press("Web :");
     EXPECT_THAT(desktop.started, ElementsAre("mailto:Ventas@hormas.example", "http://www.hormas.example"));
 
+    // Without programs for them, the address to copy.
+    desktop.opensLinks = false;
+    user.press("Email :");
+    EXPECT_THAT(user.acknowledge().text, HasText("correo.\nEscriba a la dirección:\nVentas@hormas.example"));
+    user.press("Web :");
+    EXPECT_THAT(user.acknowledge().text,
+                HasText("navegador.\nLa dirección de la página es:\nhttp://www.hormas.example"));
+    EXPECT_EQ(user.focus(), "NUEVO");
+
     EXPECT_EQ(mailLink("a@b.example?attach=/x").toEncoded(), "mailto:a@b.example%3Fattach=/x");
     EXPECT_EQ(webLink("file:///etc/passwd").scheme(), "http");
     EXPECT_EQ(webLink("https://b.example").host(), "b.example");

@@ -2,6 +2,7 @@
 #include "support/fixtures.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 
 namespace tarvelo {
 namespace {
@@ -106,6 +107,40 @@ TEST_F(HelpBoxes, SomeContactsGivenShowOnlyThoseAndThePagesNotGivenLeadToTheGuid
     EXPECT_FALSE(user.isShown("TEL:"));
     EXPECT_THAT(opened({"GUIA DE LA TIENDA"}), ElementsAre(guide));
     user.press("VOLVER");
+}
+
+TEST_F(HelpBoxes, WhatNothingOpensIsSaidWithTheAddressOrThePlaceToCopy)
+{
+    desktop.opensLinks = false;
+    const auto said = [this](const QString& text) {
+        const Message message = user.acknowledge();
+        EXPECT_EQ(message, (Message{.text = text, .icon = Icon::Exclamation, .copyable = true}));
+    };
+    const auto native = [](const QUrl& file) { return QDir::toNativeSeparators(file.toLocalFile()); };
+
+    openHelp(given);
+    user.press("ayuda@zapateria.example");
+    // With nothing selected, Ctrl+C copies the whole text, and the answer keeps the focus for Enter.
+    const QString mail =
+        "No se ha podido abrir el programa de correo.\nEscriba a la dirección:\nayuda@zapateria.example";
+    EXPECT_EQ(user.copyMessage(), mail);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "ACEPTAR");
+    said(mail);
+    user.press("CARACTERISTICAS");
+    said("No se ha podido abrir el navegador.\nLa dirección de la página es:\n"
+         "https://zapateria.example/tarvelo.pdf");
+    user.press("VOLVER");
+
+    openAbout({});
+    user.press("CONCEPTOS");
+    said("No se ha podido abrir el documento.\nPuede abrirlo desde su carpeta:\n"
+         + native(QUrl::fromLocalFile(installation.privacyNotice())));
+    // Beside the test, unlike beside the program, there is no guide.
+    user.press("GUIA DE LA TIENDA");
+    said("No se encuentra el documento\n" + native(shopGuide()));
+    user.press("VOLVER");
+    EXPECT_THAT(desktop.started, IsEmpty());
 }
 
 TEST(ShopGuide, LiesBesideTheProgramAsOnePage)

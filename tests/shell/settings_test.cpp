@@ -164,6 +164,47 @@ TEST_F(Settings, CompanyIsValidatedAndTakesItsPresetsOnlyWhileEmpty)
     EXPECT_EQ(readEmpresa(store).iva + readEmpresa(store).logo, "RETIRADO/mio.png");
 }
 
+TEST_F(Settings, ALogoThatIsNoPictureIsRefusedAndTheChooserOpensAgainBesideIt)
+{
+    setUpPrinting();
+    const QString logo = writePicture("logo.png");
+    store.update("EMPRESA", {{"LOGO", logo}});
+    const QString layout =
+        QDir::toNativeSeparators(QDir(installation.layoutsFolder()).filePath("ticket.json"));
+    ASSERT_TRUE(QFileInfo::exists(layout));
+    // A name is not enough.
+    QFile named(folder.filePath("falso.png"));
+    ASSERT_TRUE(named.open(QIODevice::WriteOnly) && named.write("no es una imagen") > 0);
+    named.close();
+    const auto refused = [](const QString& file) {
+        return exclamation(
+            QString("El archivo \"%1\" no es una imagen que se pueda mostrar. Elija otro archivo.")
+                .arg(QDir::toNativeSeparators(file)));
+    };
+
+    go(Destination::Empresa);
+    user.press("MODIFICAR");
+    desktop.choices = {layout, named.fileName()};
+    user.press("LOGO");
+    EXPECT_THAT(user.acknowledge().text, HasText("GUARDE EL LOGOTIPO"));
+    EXPECT_EQ(user.acknowledge(), refused(layout));
+    EXPECT_EQ(QDir(desktop.pictureStart), QDir(installation.layoutsFolder()));
+    EXPECT_EQ(user.acknowledge(), refused(named.fileName()));
+    EXPECT_EQ(QDir(desktop.pictureStart), QDir(folder.path()));
+    // Given up in the third chooser.
+    user.press("GUARDAR");
+    EXPECT_EQ(readEmpresa(store).logo, logo);
+
+    const QString other = writePicture("otro.png");
+    user.press("MODIFICAR");
+    desktop.choices = {layout, other};
+    user.press("LOGO");
+    user.acknowledge();
+    EXPECT_EQ(user.acknowledge(), refused(layout));
+    user.press("GUARDAR");
+    EXPECT_EQ(readEmpresa(store).logo, other);
+}
+
 TEST_F(Settings, TillChoicesAreAskedInOrderAndAnUntickedGroupKeepsItsValue)
 {
     go(Destination::ConfigurarVentas);

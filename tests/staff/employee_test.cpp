@@ -64,18 +64,23 @@ TEST_F(Employees, NewEmployeeCanLogIn)
     user.press("NUEVO");
     enterMarta();
     user.type("600");
-    for (const QString path : {"/fotos/marta.png", ""}) {
+    const QString photo = writePicture("marta.png");
+    for (const QString& path : {photo, QString()}) {
         desktop.chosenPath = path;
         user.press("FOTO");
         EXPECT_EQ(desktop.lastChooser, "picture");
     }
+    // A file that is no picture, and the chooser given up after it, keep the photo.
+    desktop.choices = {QDir(installation.layoutsFolder()).filePath("ticket.json")};
+    user.press("FOTO");
+    EXPECT_THAT(user.acknowledge().text, HasText("no es una imagen"));
     user.press("GUARDAR");
     EXPECT_THAT(user.rows(), ElementsAre("MARTA | ADMINISTRADOR | 600"));
     EXPECT_EQ(user.reads("Fecha Alta :"), "05/03/2026");
     EXPECT_FALSE(user.isEnabled("FOTO"));
 
     const Login login = logIn(store, "MARTA", "PIÑA").value();
-    EXPECT_EQ(readEmployee(store, login.employee).value().foto, "/fotos/marta.png");
+    EXPECT_EQ(readEmployee(store, login.employee).value().foto, photo);
     user.press("TIPO EMPLEADO");
     EXPECT_EQ(user.reads("Tipo de Empleado :"), "ADMINISTRADOR");
     EXPECT_THAT(user.enabledButtons(), ElementsAre("VOLVER"));

@@ -9,6 +9,7 @@
 #include "ui/store_wait.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -197,6 +198,15 @@ void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const bool printable = key < 0x100 && !(modifiers & Qt::ControlModifier);
     sendKey(key, printable ? QString(QChar(key).toLower()) : QString(), modifiers, PersonsKeyGap);
+}
+
+QString Driver::copyMessage()
+{
+    if (!message())
+        fail("no message is on show");
+    QGuiApplication::clipboard()->clear();
+    sendKey(Qt::Key_C, {}, Qt::ControlModifier, PersonsKeyGap);
+    return QGuiApplication::clipboard()->text();
 }
 
 void Driver::scan(const QString& code)

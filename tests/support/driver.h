@@ -83,6 +83,8 @@ public:
     Message answer(Answer answer);
     /// The message on show, if any.
     std::optional<Message> message() const;
+    /// Presses Ctrl+C on the message on show, which stays, and returns what the clipboard then holds.
+    QString copyMessage();
 
     /// The active screen; null and empty when none is open.
     QWidget* window() const;

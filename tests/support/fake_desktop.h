@@ -34,6 +34,8 @@ public:
     QString firstRunShop;
     /// What the file and folder choosers answer; empty cancels.
     QString chosenPath;
+    /// Answers that the choosers give first, one at each opening, before they answer `chosenPath`.
+    QStringList choices;
     /// The chooser last opened, "file", "picture" or "folder", and where the last two opened.
     QString lastChooser;
     QString pictureStart;
@@ -43,9 +45,11 @@ public:
     bool cancelsPrintDialog = false;
     bool canSendRaw = true;
     bool hasCalculator = true;
+    /// False for a system with no program for pages, mail and documents.
+    bool opensLinks = true;
     int dotsPerInch = 300;
 
-    /// URLs, "calculator" and "keyboard", in the order in which they were started.
+    /// URLs opened, "calculator" and "keyboard", in the order in which they were started.
     QStringList started;
     std::vector<Printed> printed;
     /// When set, each job that `printed` keeps goes on to that desktop's printers too, such as the system's.
@@ -62,7 +66,12 @@ public:
         return std::exchange(firstRun, false);
     }
     QString defaultBackupFolder() const override { return m_folder.path(); }
-    void open(const QUrl& url) override { started << url.toString(); }
+    bool open(const QUrl& url) override
+    {
+        if (opensLinks)
+            started << url.toString();
+        return opensLinks;
+    }
     bool startCalculator() override
     {
         if (hasCalculator)
@@ -89,7 +98,7 @@ private:
     QString choose(const QString& chooser)
     {
         lastChooser = chooser;
-        return chosenPath;
+        return choices.isEmpty() ? chosenPath : choices.takeFirst();
     }
 
     QTemporaryDir m_folder;

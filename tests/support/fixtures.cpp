@@ -7,6 +7,8 @@
 #include "data/settings.h"
 #include "installer/installer.h"
 
+#include <QImage>
+
 #ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
@@ -193,6 +195,16 @@ void ScreenTest::TearDown()
     if (const std::optional<Message> left = user.message(); left && !HasFailure())
         ADD_FAILURE() << "Nobody expected the message " << testing::PrintToString(*left);
     user.closeAll();
+}
+
+QString ScreenTest::writePicture(const QString& name)
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString path = folder.filePath(name);
+    if (!picture.save(path, "PNG"))
+        throw Failure("Cannot write " + path);
+    return QDir::toNativeSeparators(path);
 }
 
 void ScreenTest::setUpPrinting()

@@ -102,6 +102,8 @@ protected:
     ScreenTest();
     void TearDown() override;
 
+    /// A small picture of that file name in the test's folder, in the system's form of its path.
+    QString writePicture(const QString& name);
     /// Sets the company, its logo and the printers TICKETS, ETIQUETAS and LISTADOS.
     void setUpPrinting();
     /// Prints the preview on show, closes it, and returns the text of its pages.

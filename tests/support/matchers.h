@@ -47,7 +47,8 @@ inline void PrintTo(Percent rate, std::ostream* out)
 inline void PrintTo(const Message& message, std::ostream* out)
 {
     *out << '"' << message.text.toStdString() << "\" icon " << int(message.icon) << ", "
-         << message.timeout.count() << " ms, preset " << (message.preset ? int(*message.preset) : -1);
+         << message.timeout.count() << " ms, preset " << (message.preset ? int(*message.preset) : -1)
+         << (message.copyable ? ", copyable" : "");
 }
 
 /// A QString that contains the text.

@@ -244,4 +244,25 @@ TEST_F(Waits, GivingUpABulkChangeOfTheTicketsGivesUpEveryTicketAndKeepsTheChoice
     EXPECT_THAT(user.rows(), SizeIs(2));
 }
 
+TEST_F(Waits, GivingUpTheBackupSwitchShowsItAsItWasWithoutASecondWait)
+{
+    ASSERT_FALSE(readContenedor(store).backupAtExit);
+    go(Destination::Backup);
+    // The other workstation is writing its commit: not even reading is possible meanwhile.
+    other.execute("BEGIN EXCLUSIVE");
+    user.press("ACTIVAR");
+    user.wait(StoreWait::Moment);
+    giveUp();
+    user.wait(StoreWait::Moment);
+    EXPECT_FALSE(user.message());
+    EXPECT_FALSE(user.isTicked("ACTIVAR"));
+    other.execute("COMMIT");
+    user.wait(0ms);
+    EXPECT_FALSE(readContenedor(store).backupAtExit);
+
+    user.press("ACTIVAR");
+    EXPECT_TRUE(user.isTicked("ACTIVAR"));
+    EXPECT_TRUE(readContenedor(store).backupAtExit);
+}
+
 } // namespace tarvelo

@@ -36,7 +36,7 @@ int collateSpanish(void*, int sizeA, const void* a, int sizeB, const void* b)
 /// the folder is shared from and whatever rights its system keeps.
 bool mayMakeFilesBeside(const QString& file)
 {
-    QTemporaryFile probe(file + "-prueba-XXXXXX");
+    QTemporaryFile probe(file + Store::ProbeInfix + "XXXXXX");
     return probe.open();
 }
 

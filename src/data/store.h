@@ -30,6 +30,10 @@ public:
     /// Stored as user_version of both databases.
     static constexpr int SchemaVersion = 1;
 
+    /// Beside each database, a start makes and removes at once a file named after it with this and six
+    /// letters, to learn whether it may make its journal there. A workstation killed in between leaves it.
+    static constexpr char ProbeInfix[] = "-prueba-";
+
     using WaitHandler = BusyWait::Handler;
     using WaitOver = BusyWait::Over;
 

@@ -12,7 +12,14 @@ public:
         : Screen(parent, "frmimpetiq", "ETIQUETAS", Dialog), m_store(store)
     {
         auto* grid = evenGrid({}, int(LabelFormats.size()));
-        Button* salir = escapeButton({"&SALIR", "box-arrow-left"}, {}, Button::Wide);
+        Button* salir = escapeButton(
+            {"&SALIR", "box-arrow-left"},
+            [this] {
+                // Leaving is no save: what could not be stored has been told, and the chooser goes.
+                attempt([this] { storeCorrections(); });
+                done(Rejected);
+            },
+            Button::Wide);
         salir->setMinimumWidth(144);
         setBody(vbox({grid, hbox({label(CounterHint, Look::Caption), spacer(), salir})}, theme::Margin));
 
@@ -34,16 +41,18 @@ public:
 
     const LabelFormat* chosen() const { return m_chosen; }
 
+private:
     /// A counter left alone is not written, because another workstation may have moved it meanwhile.
     void storeCorrections()
     {
-        for (const Counter& counter : m_counters) {
-            if (counter.box->value() != counter.stored)
+        for (Counter& counter : m_counters) {
+            if (counter.box->value() != counter.stored) {
                 storeSheetCounter(m_store, counter.sheet, counter.box->value());
+                counter.stored = counter.box->value();
+            }
         }
     }
 
-private:
     struct Counter {
         const LabelFormat& sheet;
         CounterBox* box;
@@ -52,7 +61,11 @@ private:
 
     Button* formatButton(const LabelFormat& format)
     {
+        // The corrections go first; when they cannot be stored nothing is chosen, and the chooser stays as
+        // it was, for another try or SALIR.
         const auto take = [this, &format] {
+            if (!attemptSave([this] { storeCorrections(); }))
+                return;
             m_chosen = &format;
             accept();
         };
@@ -83,7 +96,6 @@ const LabelFormat* askFormat(Context& context, QWidget* parent)
 {
     FrmImpEtiq chooser(context.store, parent);
     chooser.exec();
-    chooser.storeCorrections();
     return chooser.chosen();
 }
 

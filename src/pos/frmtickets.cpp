@@ -47,10 +47,11 @@ private:
     void reduceListed();
     void deleteMarked();
     void deleteListed();
-    void deleteSales(const std::set<SaleNumber>& sales);
-    /// A sale that fails is reported and does not stop the others.
-    void changeEach(const std::set<SaleNumber>& sales,
-                    const std::function<void(SaleNumber, const Author&)>& change);
+    /// Returns whether any was deleted.
+    bool deleteSales(const std::set<SaleNumber>& sales);
+    /// Returns how many sales were changed. A sale that fails is reported and does not stop the others.
+    int changeEach(const std::set<SaleNumber>& sales,
+                   const std::function<void(SaleNumber, const Author&)>& change);
 
     std::set<SaleNumber> listedSales() const;
     void refresh();
@@ -198,11 +199,14 @@ void FrmTickets::reduceListed()
 {
     if (!confirm(this, "¿Está seguro que desea modificar los Tickets seleccionados?", Icon::Exclamation))
         return;
-    changeEach(listedSales(), [this](SaleNumber number, const Author& author) {
+    const int reduced = changeEach(listedSales(), [this](SaleNumber number, const Author& author) {
         reduceSale(store(), number, author, m_reduction);
     });
-    m_reductionBox->setValue({});
-    search();
+    // Kept for another try when no sale took it.
+    if (reduced > 0) {
+        m_reductionBox->setValue({});
+        search();
+    }
 }
 
 void FrmTickets::deleteMarked()
@@ -215,29 +219,50 @@ void FrmTickets::deleteMarked()
 
 void FrmTickets::deleteListed()
 {
-    if (confirm(this, "¿Está seguro que desea eliminar todos los Tickets?", Icon::Exclamation)) {
+    if (confirm(this, "¿Está seguro que desea eliminar todos los Tickets?", Icon::Exclamation)
+        && deleteSales(listedSales())) {
         m_deleting = false;
-        deleteSales(listedSales());
+        refresh();
     }
 }
 
-void FrmTickets::deleteSales(const std::set<SaleNumber>& sales)
+bool FrmTickets::deleteSales(const std::set<SaleNumber>& sales)
 {
     const bool restock = confirm(
         this, "¿Deséa que los Stocks de los Productos se Actualicen en el Inventario?", Icon::Exclamation);
-    changeEach(sales, [this, restock](SaleNumber number, const Author& author) {
+    const int deleted = changeEach(sales, [this, restock](SaleNumber number, const Author& author) {
         deleteSale(store(), number, author, restock ? Restock::Yes : Restock::No, RecordPending::Yes);
     });
+    // Nothing deleted, the marks stay for another try.
+    if (deleted == 0)
+        return false;
     search();
+    return true;
 }
 
-void FrmTickets::changeEach(const std::set<SaleNumber>& sales,
-                            const std::function<void(SaleNumber, const Author&)>& change)
+int FrmTickets::changeEach(const std::set<SaleNumber>& sales,
+                           const std::function<void(SaleNumber, const Author&)>& change)
 {
+    int changed = 0;
     for (const Ticket& ticket : m_list->rows()) {
-        if (sales.contains(ticket.number))
-            attempt([&] { change(ticket.number, {context().login.employee, context().desktop.now()}); });
+        if (!sales.contains(ticket.number))
+            continue;
+        // A sale that fails stays as it was and the rest go on, but a wait given up gives up the rest too:
+        // the next sale would only wait again.
+        bool givenUp = false;
+        const bool done = attempt([&] {
+            try {
+                change(ticket.number, {context().login.employee, context().desktop.now()});
+            } catch (const WaitAbandoned&) {
+                givenUp = true;
+                throw;
+            }
+        });
+        if (givenUp)
+            break;
+        changed += done;
     }
+    return changed;
 }
 
 std::set<SaleNumber> FrmTickets::listedSales() const

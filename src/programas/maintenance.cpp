@@ -255,6 +255,14 @@ private:
     std::vector<std::filesystem::path> m_made;
 };
 
+/// Removes the files beside `database` whose names are its own followed by `pattern`.
+void removeBeside(const QString& database, const QString& pattern)
+{
+    const QFileInfo file(database);
+    for (const QFileInfo& left : QDir(file.path()).entryInfoList({file.fileName() + pattern}, QDir::Files))
+        QFile::remove(left.filePath());
+}
+
 /// A workstation killed while it committed to both files can leave its super-journal behind for good.
 /// Once this one is alone and has read both files, SQLite has rolled back any commit left unfinished,
 /// and without a journal that could name it a super-journal is of no use.
@@ -267,9 +275,7 @@ void removeSuperJournals(Store& store)
         if (QFileInfo::exists(database + "-journal"))
             return;
     }
-    const QFileInfo data(installation.dataFile());
-    for (const QFileInfo& file : QDir(data.path()).entryInfoList({data.fileName() + "-mj*"}, QDir::Files))
-        QFile::remove(file.filePath());
+    removeBeside(installation.dataFile(), "-mj*");
 }
 
 } // namespace
@@ -283,6 +289,9 @@ void regenerar(Store& store)
             store.execute("DELETE FROM " + table + " WHERE DELETED");
         transaction.commit();
         removeSuperJournals(store);
+        // No workstation is starting meanwhile, so each probe left is one whose maker was killed.
+        for (const QString& database : {store.installation().dataFile(), store.installation().settingsFile()})
+            removeBeside(database, QString(Store::ProbeInfix) + "??????");
     });
     if (!QFileInfo::exists(store.installation().markerFile()))
         std::cout << "Warning! No Procedure File Found!" << std::endl;

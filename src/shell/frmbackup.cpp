@@ -35,8 +35,10 @@ public:
         m_folder->setPlaceholderText(m_folder->toolTip());
         m_folder->viewport()->setCursor(Qt::PointingHandCursor);
         m_folder->viewport()->installEventFilter(this);
-        on(m_active, &QCheckBox::clicked,
-           [this](bool ticked) { change([&] { saveBackupAtExit(m_context.store, ticked); }); });
+        on(m_active, &QCheckBox::clicked, [this](bool ticked) {
+            if (!change([&] { saveBackupAtExit(m_context.store, ticked); }))
+                m_active->setChecked(!ticked);
+        });
         m_volver->setMinimumWidth(144);
         setBody(vbox(
             {card(vbox(
@@ -62,11 +64,14 @@ private:
         m_active->setChecked(settings.backupAtExit);
     }
 
-    /// What is shown afterwards is what is stored, also when the change failed.
-    void change(const std::function<void()>& write)
+    /// Shows what is stored once the change is, and returns whether it was. One that fails leaves the screen
+    /// to show what it showed before, without reading again, which could only wait again.
+    bool change(const std::function<void()>& write)
     {
-        attempt(write);
+        if (!attemptSave(write))
+            return false;
         load();
+        return true;
     }
 
     /// A copy inside the shop's folder would be lost with what it copies: the chooser opens elsewhere,

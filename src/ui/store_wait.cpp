@@ -46,7 +46,8 @@ void holdPresses(bool held)
 } // namespace
 
 const StoreWait::Notice StoreWait::Starting{
-    "Otro puesto está usando los datos de la tienda. Tarvelo espera a que queden libres y seguirá por sí solo.",
+    "Otro puesto está usando los datos de la tienda. Tarvelo espera a que queden libres y seguirá por sí solo. "
+    "Pulse SALIR para cerrar el programa sin esperar.",
     {"&SALIR", "power"}};
 
 const StoreWait::Notice StoreWait::Acting{

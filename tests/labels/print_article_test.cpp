@@ -178,6 +178,32 @@ TEST_F(PrintArticle, CounterCorrectedInTheChooserIsStoredAndPrintedFrom)
     EXPECT_EQ(readTpv(store).contetiq2, 5);
 }
 
+TEST_F(PrintArticle, CounterCorrectionThatCannotBeStoredKeepsTheChooserAsTyped)
+{
+    useLayout(Elegir);
+    askForLabels(belt);
+    breakTable("TPV", "UPDATE");
+    user.fill("Etiquetas usadas de la hoja de 55", "30");
+    user.press("HOJA DE 55");
+    EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+    EXPECT_EQ(user.screen(), "frmimpetiq");
+    EXPECT_EQ(user.reads("Etiquetas usadas de la hoja de 55"), "30");
+    EXPECT_THAT(desktop.printed, IsEmpty());
+
+    // Leaving tells the same, and goes.
+    user.press("SALIR");
+    EXPECT_THAT(user.acknowledge(), IsStoreFailure());
+    EXPECT_NE(user.screen(), "frmimpetiq");
+    mendTables();
+    EXPECT_EQ(readTpv(store).contetiq1, 0);
+
+    askForLabels(belt);
+    user.fill("Etiquetas usadas de la hoja de 55", "30");
+    user.press("HOJA DE 55");
+    giveCount(1);
+    EXPECT_EQ(readTpv(store).contetiq1, 31);
+}
+
 TEST_F(PrintArticle, FailuresAreToldOnceAndMoveNoCounter)
 {
     desktop.printersFail = true;

@@ -112,22 +112,29 @@ TEST_F(Maintenance, RecordOfADeletedSaleOutlivesPackingAndGoesIntoTheBackup)
                 ElementsAre("Tickets eliminados: 1, importe original: 50,00 €"));
 }
 
-TEST_F(Maintenance, PackingAloneRemovesSuperJournalsLeftByAKilledWorkstation)
+TEST_F(Maintenance, PackingAloneRemovesWhatAKilledWorkstationLeftBesideTheData)
 {
-    const QString left = installation.dataFile() + "-mj1F2E3D4C";
-    const QString kept = installation.dataFile() + ".anterior";
-    for (const QString& file : {left, kept}) {
+    // A super-journal of a commit to both files, and the probes of a start.
+    const QStringList left{installation.dataFile() + "-mj1F2E3D4C",
+                           installation.dataFile() + "-prueba-Ab12Cd",
+                           installation.settingsFile() + "-prueba-xY34zW"};
+    const QStringList kept{installation.dataFile() + ".anterior",
+                           installation.dataFile() + "-prueba-vieja.txt"};
+    for (const QString& file : left + kept) {
         QFile created(file);
         ASSERT_TRUE(created.open(QIODevice::WriteOnly));
     }
     {
         const Store other(installation);
         regenerar(store);
-        EXPECT_TRUE(QFileInfo::exists(left));
+        for (const QString& file : left)
+            EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
     }
     regenerar(store);
-    EXPECT_FALSE(QFileInfo::exists(left));
-    EXPECT_TRUE(QFileInfo::exists(kept));
+    for (const QString& file : left)
+        EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+    for (const QString& file : kept)
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
 }
 
 TEST_F(Maintenance, FailedPackingChangesNothingAndLetsOthersIn)

@@ -56,7 +56,7 @@ private:
 };
 
 const QString WaitingText = "Otro puesto está usando los datos de la tienda. Tarvelo espera a que queden "
-                            "libres y seguirá por sí solo.";
+                            "libres y seguirá por sí solo. Pulse SALIR para cerrar el programa sin esperar.";
 
 /// The whole program. The test keeps no connection of its own, which would count as another workstation.
 class Program : public testing::Test {

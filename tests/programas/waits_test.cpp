@@ -1,6 +1,7 @@
 #include "data/settings.h"
 #include "labels/print_article.h"
 #include "other_workstation.h"
+#include "pos/frmtickets.h"
 #include "pos/frmventa.h"
 #include "pos/sale_store.h"
 #include "ui/press_guard.h"
@@ -191,6 +192,77 @@ TEST_F(Waits, GivingUpALabelSheetPrintsNothingAndMovesNoCounter)
     user.wait(0ms);
     ASSERT_THAT(desktop.printed, SizeIs(1));
     EXPECT_EQ(readTpv(store).contetiq1, 0);
+}
+
+TEST_F(Waits, GivingUpABulkChangeOfTheTicketsGivesUpEveryTicketAndKeepsTheChoice)
+{
+    const Article belt = addArticle(Kind::Complementos, Gender::Unisex, "CINTURON", 20_eur, 5);
+    for (int sale = 0; sale < 3; ++sale) {
+        Sale collected{.fecha = desktop.today(), .hora = "12:00:00"};
+        collected.lines.push_back(
+            {.article = belt.key, .descrip = belt.descrip, .precio = 20_eur, .prefin = 20_eur});
+        collected.calculos();
+        collected.collect(Payment::inCash(20_eur, collected.total()));
+        saveSale(store, collected);
+    }
+    user.open([this] { showTicketListing(context, nullptr); });
+    user.type(desktop.today().toString("ddMMyyyy"));
+    user.fill("Hasta Fecha", desktop.today().toString("ddMMyyyy"));
+    const auto rows = user.rows();
+    const auto giveUpEvery = [&] {
+        holdData();
+        user.answer(Answer::Yes);
+        user.wait(StoreWait::Moment);
+        giveUp();
+        // One given up is enough: the next ticket does not wait again.
+        user.wait(StoreWait::Moment);
+        EXPECT_FALSE(user.message());
+        letGo();
+        EXPECT_EQ(store.number("SELECT count(*) FROM RECTIFICACIONES"), 0);
+    };
+
+    user.fill("% Redu.", "10");
+    const auto reduced = user.rows();
+    user.press("Opciones");
+    user.press("MODIFICAR");
+    giveUpEvery();
+    EXPECT_EQ(user.reads("% Redu."), "10,00");
+    EXPECT_EQ(user.rows(), reduced);
+
+    user.fill("% Redu.", "0");
+    user.press("Opciones");
+    user.press("ELIMINAR");
+    user.clickRow(0);
+    user.press("Selección");
+    user.answer(Answer::Yes);
+    giveUpEvery();
+    // Still choosing what to delete, with the same one marked.
+    EXPECT_EQ(user.rows(), rows);
+    user.press("Selección");
+    user.answer(Answer::Yes);
+    user.answer(Answer::No);
+    EXPECT_THAT(user.rows(), SizeIs(2));
+}
+
+TEST_F(Waits, GivingUpTheBackupSwitchShowsItAsItWasWithoutASecondWait)
+{
+    ASSERT_FALSE(readContenedor(store).backupAtExit);
+    go(Destination::Backup);
+    // The other workstation is writing its commit: not even reading is possible meanwhile.
+    other.execute("BEGIN EXCLUSIVE");
+    user.press("ACTIVAR");
+    user.wait(StoreWait::Moment);
+    giveUp();
+    user.wait(StoreWait::Moment);
+    EXPECT_FALSE(user.message());
+    EXPECT_FALSE(user.isTicked("ACTIVAR"));
+    other.execute("COMMIT");
+    user.wait(0ms);
+    EXPECT_FALSE(readContenedor(store).backupAtExit);
+
+    user.press("ACTIVAR");
+    EXPECT_TRUE(user.isTicked("ACTIVAR"));
+    EXPECT_TRUE(readContenedor(store).backupAtExit);
 }
 
 } // namespace tarvelo

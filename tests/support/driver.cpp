@@ -217,17 +217,33 @@ void Driver::scan(const QString& code, Timeout busy)
     sendKey(Qt::Key_Return, "\r", {}, ScannersKeyGap);
 }
 
-void Driver::scanInTime(const QString& code, Timeout gap)
+void Driver::scanInTime(const QString& code, Timeout gap, Timeout stall, bool enter)
 {
     if (!window())
         fail("no screen is open");
-    sendKey(Qt::Key(code.front().toUpper().unicode()), code.front(), {}, PersonsKeyGap);
-    for (const QChar character : code.mid(1)) {
-        passTime(gap);
-        sendKey(Qt::Key(character.toUpper().unicode()), character, {}, gap);
+    const auto shown = [this] { return message() ? window() : nullptr; };
+    QPointer<QWidget> message = shown();
+    // The program's time at which the scanner presses the key, and that at which the program is free.
+    Timeout pressed = m_now;
+    Timeout free = m_now;
+    bool first = true;
+    for (const QChar character : code + (enter ? "\r" : "")) {
+        if (pressed > m_now)
+            passTime(pressed - m_now);
+        if (message && !message->isVisible())
+            free = std::max(free, m_now + stall);
+        if (free > m_now)
+            passTime(free - m_now);
+        message = shown();
+        const Timeout since = std::exchange(first, false) ? PersonsKeyGap : gap;
+        if (character == '\r')
+            sendKey(Qt::Key_Return, "\r", {}, since);
+        else
+            sendKey(Qt::Key(character.toUpper().unicode()), character, {}, since);
+        pressed += gap;
     }
-    passTime(gap);
-    sendKey(Qt::Key_Return, "\r", {}, gap);
+    // The keys that the program got late leave the keyboard's time behind the program's.
+    m_keyTime += quint64(std::max(Timeout{}, m_now - pressed + gap).count());
 }
 
 void Driver::fill(const QString& name, const QString& text)

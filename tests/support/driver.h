@@ -54,8 +54,11 @@ public:
     /// that long before it gets to the Enter, which the scanner sent right after the last digit.
     void scan(const QString& code, Timeout busy);
     /// The same with the program's time running on `gap` from each key to the next, so that a message
-    /// can close by itself in the course of the code.
-    void scanInTime(const QString& code, Timeout gap);
+    /// can close by itself in the course of the code; with no Enter, as from a scanner that sends none.
+    /// As the window system does, the keys reach the program in order, each when the program is free for
+    /// it: a message that closes by itself takes the program `stall` to put away, and the keys that come
+    /// meanwhile reach it together after that, once the timers that fell due meanwhile have run.
+    void scanInTime(const QString& code, Timeout gap, Timeout stall = {}, bool enter = true);
     /// Clicks into a box and types over its text.
     void fill(const QString& name, const QString& text);
     /// Chooses an entry of a drop-down list.

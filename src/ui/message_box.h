@@ -37,6 +37,11 @@ public:
     void keepScanOut();
     /// Whether it is showing that it kept a scan out.
     bool isKeepingScanOut() const;
+    /// Deletes it, once it has closed, only a moment later. The window system may already have sent keys
+    /// to its window that the program gets to only after the close, such as the rest of a scan: Qt drops
+    /// those of a window that is gone, while those of a hidden one reach the ScanHolder, which hands them to
+    /// the window in front.
+    void putAway();
 
 protected:
     /// One that is not a question, with this one button, which Esc and the window manager press too.

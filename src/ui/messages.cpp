@@ -116,6 +116,9 @@ bool MessageBox::isKeepingScanOut() const
 
 void MessageBox::closeByItself()
 {
+    // Its time may run out after the user answered it, while it is being put away.
+    if (!isVisible())
+        return;
     m_closedByItself = true;
     accept();
 }
@@ -128,14 +131,24 @@ void MessageBox::after(Timeout delay, std::function<void()> action)
     timer->start(delay);
 }
 
+void MessageBox::putAway()
+{
+    QTimer::singleShot(PressGuard::Moment, this, &QObject::deleteLater);
+}
+
 void tell(QWidget* parent, Icon icon, const QString& text, Timeout timeout)
 {
-    MessageBox(parent, {text, icon, timeout}).exec();
+    auto* box = new MessageBox(parent, {text, icon, timeout});
+    box->exec();
+    box->putAway();
 }
 
 bool confirm(QWidget* parent, const QString& question, Icon icon, Answer preset)
 {
-    return MessageBox(parent, {question, icon, {}, preset}).exec() == QDialog::Accepted;
+    auto* box = new MessageBox(parent, {question, icon, {}, preset});
+    const bool yes = box->exec() == QDialog::Accepted;
+    box->putAway();
+    return yes;
 }
 
 void report(QWidget* parent, const std::exception& error)

@@ -229,9 +229,11 @@ void ScanHolder::paused()
         // From a scanner that sends no Enter, or one whose Enter the program has not got to yet.
         m_enterBelongsAfter = m_run.back().time;
         endScan();
-    } else {
+    } else if (!m_quietRun) {
         endRun(false);
     }
+    // The rest of a scan may still come, late, that the close of a message held up: held or dropped
+    // alike, the time of the next key tells.
 }
 
 void ScanHolder::endScan()

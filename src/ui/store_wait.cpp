@@ -83,7 +83,7 @@ void StoreWait::over()
     if (m_box) {
         if (m_box->isVisible())
             m_box->closeByItself();
-        m_box->deleteLater();
+        m_box->putAway();
     } else {
         holdPresses(false);
     }

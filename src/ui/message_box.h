@@ -19,9 +19,9 @@ struct Message {
 };
 
 /// The box behind messages.h. On a screen with a command box, a scan while it shows is the screen's (see
-/// CommandBox::catchScans()). The PressGuard keeps from it the rest of the gesture that opened it, such as
-/// the Enter of the scan that raised it, and keeps what was meant for it from the screen beneath when it
-/// closes.
+/// CommandBox::catchScans()). The ScanHolder keeps from it the Enter of the code that raised it, and the
+/// PressGuard the rest of the gesture that opened it, and what was meant for it from the screen beneath
+/// when it closes.
 class MessageBox : public Screen {
 public:
     MessageBox(QWidget* parent, const Message& message);

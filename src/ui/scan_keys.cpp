@@ -40,9 +40,15 @@ namespace {
 
 using namespace scan_keys;
 
-QWidget* widgetOf(QWindow* window)
+/// The screen, message or popup whose window it is.
+QWidget* widgetOf(const QWindow* window)
 {
-    return window ? QWidget::find(window->winId()) : nullptr;
+    if (!window)
+        return nullptr;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto found = std::ranges::find_if(
+        windows, [window](const QWidget* each) { return each->windowHandle() == window; });
+    return found != windows.end() ? *found : nullptr;
 }
 
 /// The window that keys reach now: the topmost modal screen, or the active window.

@@ -5,7 +5,9 @@ Each trial scans the cream, whose minimum-stock warning closes by itself after 2
 timed so that the warning closes at a chosen offset from the scarf's first key: before it, among the digits,
 between the last digit and Enter, or in a scan with no Enter. The keys come from xdotool through the X server,
 with its times and order, as from a keyboard wedge scanner. The sale is then collected and its lines read back
-from the data file: each trial must hold one cream and one scarf, nothing lost, doubled or wrong.
+from the data file: each trial must hold one cream and one scarf, nothing lost, doubled or wrong. Three checks of
+what a person does follow: a code typed by hand whose Enter must leave the sold-out question it raised to a later
+Enter, a letter left in the command box before two scans, and a scanner that sends no Enter.
 
     tools/bench/straddle.py BUILD-DIR DISPLAY [TRIALS-PER-CASE]
 
@@ -23,9 +25,11 @@ import time
 
 CREAM = "70000047"
 SCARF = "70000023"
+SQUARE = "70000054"
 WARNING_MS = 2500
 QUIET_MS = 500
 CREAM_AND_SCARF = ("CREMA INCOLORA PARA CALZADO", "BUFANDA LANA")
+SQUARE_NAME = "PAÑUELO SEDA ESTAMPADO"
 GAPS_MS = (8, 15, 25)
 CASES = ("before", "among", "before-enter", "no-enter")
 
@@ -73,9 +77,10 @@ class Shop:
             free.execute("UPDATE CONTENEDOR SET EXISTEN = 2")
         self.identity = open(os.path.join(folder, "Tablas Libres", "TIENDA.ID")).read().strip()
 
-    def restock(self):
+    def restock(self, square=2):
         with sqlite3.connect(self.data, timeout=10) as data:
             data.execute("UPDATE COMPLEMENTOS SET ESIST = 2 WHERE DESCRIP IN (?, ?)", CREAM_AND_SCARF)
+            data.execute("UPDATE COMPLEMENTOS SET ESIST = ? WHERE DESCRIP = ?", (square, SQUARE_NAME))
 
     def last_sale(self):
         with sqlite3.connect(self.data, timeout=10) as data:
@@ -83,6 +88,54 @@ class Shop:
             lines = data.execute("SELECT DESCRIP, CANT FROM CONCEPTOS WHERE COD_VEN = ? AND BORRAR = 1 "
                                  "ORDER BY COD_CON", (number,)).fetchall()
         return number, lines
+
+
+def collect(env, shop, before):
+    """Collects the sale on show, and returns the lines stored."""
+    wait_for(env, "frmventa")
+    keys(env, "r")
+    wait_for(env, "frmcobrar")
+    run("xdotool", "type", "100", env=env)
+    keys(env, "alt+a")
+    wait_for(env, "frmticket")
+    keys(env, "s")
+    wait_for(env, "frmventa")
+    number, lines = shop.last_sale()
+    return [] if number == before else sorted(lines)
+
+
+def people(env, shop):
+    """What a person does around scans: each check with the lines that it must store."""
+    checks = []
+    # A code typed by hand with its Enter: the sold-out question that it raises stays until a later Enter.
+    shop.restock(square=0)
+    before = shop.last_sale()[0]
+    run("xdotool", "key", "--delay", "150", *SQUARE, "Return", env=env)
+    time.sleep(0.6)
+    asked = role(env) == "message"
+    time.sleep(1)
+    keys(env, "Return")
+    time.sleep(0.5)
+    checks.append(("typed code, its Enter and the sold-out question", asked, collect(env, shop, before),
+                   [(SQUARE_NAME, 1)]))
+    # A letter that did nothing, and two scans after it.
+    shop.restock()
+    before = shop.last_sale()[0]
+    keys(env, "r")
+    time.sleep(0.3)
+    run("xdotool", "key", "--delay", "8", *SCARF, "Return", env=env)
+    time.sleep(0.2)
+    run("xdotool", "key", "--delay", "8", *CREAM, "Return", env=env)
+    time.sleep((WARNING_MS + QUIET_MS + 400) / 1000)
+    checks.append(("a letter left in the command box", True, collect(env, shop, before),
+                   sorted((name, 1) for name in CREAM_AND_SCARF)))
+    # A scanner that sends no Enter.
+    shop.restock()
+    before = shop.last_sale()[0]
+    run("xdotool", "key", "--delay", "8", *SCARF, env=env)
+    time.sleep((WARNING_MS + QUIET_MS + 400) / 1000)
+    checks.append(("a scanner with no Enter", True, collect(env, shop, before), [(CREAM_AND_SCARF[1], 1)]))
+    return checks
 
 
 def trial(env, shop, gap, case, rng):
@@ -105,18 +158,7 @@ def trial(env, shop, gap, case, rng):
         "key", "--delay", str(gap), *scarf, env=env)
     # The scarf's own warning, and the moment after it.
     time.sleep((WARNING_MS + QUIET_MS + 400) / 1000)
-    wait_for(env, "frmventa")
-    keys(env, "r")
-    wait_for(env, "frmcobrar")
-    run("xdotool", "type", "100", env=env)
-    keys(env, "alt+a")
-    wait_for(env, "frmticket")
-    keys(env, "s")
-    wait_for(env, "frmventa")
-    number, lines = shop.last_sale()
-    if number == before:
-        lines = []
-    return offset, lines
+    return offset, collect(env, shop, before)
 
 
 def main():
@@ -155,11 +197,15 @@ def main():
                 for _ in range(per_case):
                     offset, lines = trial(env, shop, gap, case, rng)
                     total += 1
-                    good = sorted(lines) == sorted(expected)
+                    good = lines == sorted(expected)
                     failures += not good
                     print(f"{gap:3d} ms  {case:13s} close at {offset:6.1f} ms  "
                           f"{'ok' if good else 'WRONG'}  {lines}", flush=True)
         print(f"{total - failures} of {total} trials whole, {failures} wrong")
+        for name, held, lines, expected_lines in people(env, shop):
+            good = held and lines == expected_lines
+            failures += not good
+            print(f"{name}: {'ok' if good else 'WRONG'}  {lines}", flush=True)
         return 1 if failures else 0
     finally:
         for process in (program, xvfb):

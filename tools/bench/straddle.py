@@ -9,9 +9,11 @@ from the data file: each trial must hold one cream and one scarf, nothing lost, 
 what a person does follow: a code typed by hand whose Enter must leave the sold-out question it raised to a later
 Enter, a letter left in the command box before two scans, and a scanner that sends no Enter.
 
-    tools/bench/straddle.py BUILD-DIR DISPLAY [TRIALS-PER-CASE]
+    tools/bench/straddle.py BUILD-DIR DISPLAY [TRIALS-PER-CASE [CASE,...]]
 
-for example `tools/bench/straddle.py build :71 4`. It needs Xvfb, xdotool, xprop and sqlite3.
+for example `tools/bench/straddle.py build :71 4`, or `... build :71 5 before,no-enter` for some of the cases
+(before, among, before-enter, no-enter). The program's error output goes to the file STRADDLE_LOG names, if any.
+It needs Xvfb, xdotool, xprop and sqlite3.
 """
 
 import os
@@ -162,10 +164,11 @@ def trial(env, shop, gap, case, rng):
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) not in (3, 4, 5):
         sys.exit(__doc__)
     build, display = sys.argv[1], sys.argv[2]
-    per_case = int(sys.argv[3]) if len(sys.argv) == 4 else 3
+    per_case = int(sys.argv[3]) if len(sys.argv) >= 4 else 3
+    cases = sys.argv[4].split(",") if len(sys.argv) == 5 else CASES
     home = tempfile.mkdtemp(prefix="straddle-")
     xvfb = program = None
     try:
@@ -180,7 +183,7 @@ def main():
         env = dict(os.environ, DISPLAY=display, HOME=home, QT_QPA_PLATFORM="xcb")
         env.pop("XDG_CONFIG_HOME", None)
         program = subprocess.Popen([os.path.abspath(os.path.join(build, "tarvelo"))], cwd=shop.folder, env=env,
-                                   stderr=subprocess.DEVNULL)
+                                   stderr=open(os.environ.get("STRADDLE_LOG", os.devnull), "w"))
         wait_for(env, "frmcontrase")
         for text, key in (("admin", "Tab"), ("admin", "Return")):
             run("xdotool", "type", text, env=env)
@@ -193,7 +196,7 @@ def main():
         failures = 0
         total = 0
         for gap in GAPS_MS:
-            for case in CASES:
+            for case in cases:
                 for _ in range(per_case):
                     offset, lines = trial(env, shop, gap, case, rng)
                     total += 1

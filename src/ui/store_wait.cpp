@@ -83,7 +83,8 @@ void StoreWait::over()
     if (m_box) {
         if (m_box->isVisible())
             m_box->closeByItself();
-        m_box->putAway();
+        // The next wait shows a message of its own.
+        std::exchange(m_box, nullptr)->putAway();
     } else {
         holdPresses(false);
     }

@@ -61,8 +61,9 @@ def wait_for(env, screen, timeout=20.0):
             if role(env).startswith(screen):
                 return
         time.sleep(0.05)
-    subprocess.run(["import", "-window", "root", "straddle.png"], env=env)
-    raise RuntimeError(f"{screen} does not come; on {role(env)!r}; see straddle.png")
+    picture = os.path.join(tempfile.gettempdir(), "straddle.png")
+    subprocess.run(["import", "-window", "root", picture], env=env)
+    raise RuntimeError(f"{screen} does not come; on {role(env)!r}; see {picture}")
 
 
 def keys(env, *names):

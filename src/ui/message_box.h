@@ -32,7 +32,11 @@ public:
     /// may, a question may not.
     virtual bool givesWayToScans() const { return !m_message.preset; }
     /// Closes it as its button does, for a scan that the screen beneath is to read.
-    void closeAsRead() { accept(); }
+    void closeAsRead()
+    {
+        handKeyboardBack();
+        accept();
+    }
     /// Shows that a scan was not taken, while it stays: it sounds, and its frame lights up for a moment.
     void keepScanOut();
     /// Whether it is showing that it kept a scan out.
@@ -54,6 +58,8 @@ protected:
     void closeByItself();
 
 private:
+    /// Gives the keyboard to the window that opened it, as it closes without a click.
+    void handKeyboardBack();
     void after(Timeout delay, std::function<void()> action);
     void light(bool lit);
 

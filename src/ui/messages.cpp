@@ -120,6 +120,7 @@ void MessageBox::closeByItself()
     if (!isVisible())
         return;
     m_closedByItself = true;
+    handKeyboardBack();
     accept();
 }
 
@@ -129,6 +130,15 @@ void MessageBox::after(Timeout delay, std::function<void()> action)
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, std::move(action));
     timer->start(delay);
+}
+
+void MessageBox::handKeyboardBack()
+{
+    // Before the window goes: the window system would otherwise leave the keyboard nowhere until the program
+    // activates the next, and lose what is typed meanwhile, such as the rest of a scan.
+    if (QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+        opener && opener->windowHandle())
+        opener->windowHandle()->requestActivate();
 }
 
 void MessageBox::putAway()

@@ -141,10 +141,15 @@ bool PressGuard::filterKey(QObject* watched, QEvent* event)
     }
     default: {
         const bool dropped = m_droppedKeys.contains(code);
+        const bool seen = dropped || m_heldKeys.contains(code);
         if (!key->isAutoRepeat()) {
             m_droppedKeys.remove(code);
             m_heldKeys.remove(code);
         }
+        // The release of a press that never came, as one that the window system lost as a message closed.
+        if (!seen && !key->isAutoRepeat() && !m_held
+            && m_scans->pressLost(qobject_cast<QWindow*>(watched), key, isQuiet()))
+            return drop(event);
         return dropped && drop(event);
     }
     }

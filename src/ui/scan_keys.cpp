@@ -185,6 +185,19 @@ ScanHolder::Verdict ScanHolder::judgeFresh(QWindow* window, const QKeyEvent* key
     return quiet ? Verdict::Hold : Verdict::Pass;
 }
 
+bool ScanHolder::pressLost(QWindow* window, const QKeyEvent* release, bool quiet)
+{
+    if (m_run.empty() || !isDigitKey(release) || !follows(release->timestamp(), m_run.back().time))
+        return false;
+    QKeyEvent press(QEvent::KeyPress, release->key(), release->modifiers(), release->text());
+    press.setTimestamp(release->timestamp());
+    if (judge(window, &press, quiet) == Verdict::Pass) {
+        if (QWidget* front = frontWindow(window))
+            send(front, {press.key(), press.modifiers(), press.text(), press.timestamp(), {}, false});
+    }
+    return true;
+}
+
 bool ScanHolder::mayContinue(const QKeyEvent* key) const
 {
     return std::ranges::any_of(m_run, &Key::held) && follows(key->timestamp(), m_run.back().time)

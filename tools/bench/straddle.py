@@ -196,7 +196,7 @@ def main():
         expected = [(name, 1) for name in CREAM_AND_SCARF]
         failures = 0
         total = 0
-        for gap in GAPS_MS:
+        for gap in [int(g) for g in os.environ.get("STRADDLE_GAPS", "").split(",") if g] or GAPS_MS:
             for case in cases:
                 for _ in range(per_case):
                     offset, lines = trial(env, shop, gap, case, rng)

@@ -12,7 +12,8 @@ Enter, a letter left in the command box before two scans, and a scanner that sen
     tools/bench/straddle.py BUILD-DIR DISPLAY [TRIALS-PER-CASE [CASE,...]]
 
 for example `tools/bench/straddle.py build :71 4`, or `... build :71 5 before,no-enter` for some of the cases
-(before, among, before-enter, no-enter). The program's error output goes to the file STRADDLE_LOG names, if any.
+(before, among, before-enter, no-enter). STRADDLE_GAPS=25,15 keeps to those key gaps, in ms. The program's error
+output goes to the file STRADDLE_LOG names, if any.
 It needs Xvfb, xdotool, xprop and sqlite3.
 """
 

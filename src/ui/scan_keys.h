@@ -61,9 +61,11 @@ class CommandBox;
 /// boxes that took some of it get back what they held, the command box is emptied and reads the code
 /// (see CommandBox::catchScans()); elsewhere its keys go on, as the keyboard sent them, to whatever has the
 /// focus now, those that went to a window that has since closed again. Any other run is a person's: what
-/// was held goes on, unless it began in the moment after a message closed by itself, when it is dropped
-/// with the rest of its quick burst. Before a pause ends a run, the keys that the window system has
-/// already sent are taken in: a till that was busy gets to them late, and they are the run's.
+/// was held goes on, unless it began in the moment after a message closed by itself or crossed such a
+/// close, when it is dropped with the rest of its quick burst. Before a pause ends a run, the keys that the
+/// window system has already sent are taken in: a till that was busy gets to them late, and they are the
+/// run's; and a run that crossed such a close is never ended by a pause alone, but by the time of the key
+/// that follows it, which may come late.
 /// The Enter that ends a code belongs to the code and answers nothing that it raised: a scan's, and the
 /// Enter that follows a code typed by hand within TypedEnterGap, with no key between.
 class ScanHolder : public QObject {

@@ -213,6 +213,13 @@ void CommandBox::reset()
 
 void CommandBox::read(const QString& code)
 {
+    // The code before is still being handled, as when the message that it raised went just now: this one
+    // follows it.
+    if (m_busy) {
+        QMetaObject::invokeMethod(
+            this, [this, code] { read(code); }, Qt::QueuedConnection);
+        return;
+    }
     if (!isEnabled() || !window()->isVisible())
         return;
     reset();

@@ -11,7 +11,6 @@ class QAbstractButton;
 namespace tarvelo {
 
 class Button;
-class ScanCatcher;
 
 /// One row of a screen's letter table.
 struct Command {
@@ -30,7 +29,7 @@ Command whenShown(char letter, Button* button);
 Command whenAvailable(char letter, Button* button);
 
 /// The box that a scanner types into, and in which a single letter presses a button.
-/// Any other text, and a letter that can do nothing now, stays in it.
+/// Any other text, and a letter that can do nothing now, stays in it until a scan empties it.
 class CommandBox : public TextBox {
     Q_OBJECT
 
@@ -45,15 +44,23 @@ public:
 
     /// From now on a scan that begins on a button, a list or a drop-down list of the screen goes into the
     /// box, or nowhere while the box is off, so that neither its digits nor its closing Enter choose
-    /// anything. A scan into another box of the screen, or into any box of a dialog opened over it, is
-    /// taken back out of that box and read here too (see cancelOnScan()). A message with one button over
-    /// the screen or a line editor gives way to a scan: it closes as read, and the scan is read here once.
-    /// A question keeps the scan out and shows that it did; one into a dialog that does not give way to
-    /// scans changes nothing at all. Call it once the screen is laid out.
+    /// anything. The ScanHolder brings here every scan of the screen or of a dialog opened over it, out of
+    /// whatever box it went into; this box is emptied of what was typed in it before, and the others get
+    /// back what they held (see cancelOnScan() and takeScan()). Call it once the screen is laid out.
     void catchScans();
 
     /// Empties the box and gives it the focus.
     void reset();
+
+    /// The command box that catches scans in `window`: its own, or else that of the screen beneath from
+    /// which it was opened, if no screen between has one.
+    static CommandBox* catcherFor(QWidget* window);
+    /// Reads a scan whose keys reached `receiver`, of its screen or of a dialog over it. What stands over
+    /// the screen must first give way, topmost first: a message with one button closes as read, and a line
+    /// editor as its CANCELAR does. The code is then read once their event loops have ended, so that
+    /// whoever opened them sees them closed first, as it would after a click. A question keeps the scan out
+    /// and shows it; any other dialog keeps it out as well, and the scan changes nothing at all.
+    void takeScan(QWidget* receiver, const QString& code);
 
 Q_SIGNALS:
     /// The last digit of a label has arrived. Afterwards the box resets itself.
@@ -64,18 +71,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class ScanCatcher;
-
-    void interpret(const QString& text);
+    /// `typed` when a person's edit brought the text.
+    void interpret(const QString& text, bool typed);
     void runCommands(QChar letter);
     /// As if the code had been typed into the emptied box.
     void read(const QString& code);
+    /// Reads the code once the event loop has come back to `level`.
+    void readAfterLoop(const QString& code, int level);
 
     const std::optional<Kind> m_kind;
     std::vector<Command> m_commands;
     bool m_readsLabels = true;
     bool m_busy = false;
-    ScanCatcher* m_catcher = nullptr;
+    bool m_catches = false;
 };
 
 /// A scan that arrives while the focus is inside `editor`, a line editor's panel or dialog, first presses

@@ -22,9 +22,9 @@ struct Message {
 };
 
 /// The box behind messages.h. On a screen with a command box, a scan while it shows is the screen's (see
-/// CommandBox::catchScans()). The PressGuard keeps from it the rest of the gesture that opened it, such as
-/// the Enter of the scan that raised it, and keeps what was meant for it from the screen beneath when it
-/// closes.
+/// CommandBox::catchScans()). The ScanHolder keeps from it the Enter of the code that raised it, and the
+/// PressGuard the rest of the gesture that opened it, and what was meant for it from the screen beneath
+/// when it closes.
 class MessageBox : public Screen {
 public:
     MessageBox(QWidget* parent, const Message& message);
@@ -35,11 +35,20 @@ public:
     /// may, a question may not.
     virtual bool givesWayToScans() const { return !m_message.preset; }
     /// Closes it as its button does, for a scan that the screen beneath is to read.
-    void closeAsRead() { accept(); }
+    void closeAsRead()
+    {
+        handKeyboardBack();
+        accept();
+    }
     /// Shows that a scan was not taken, while it stays: it sounds, and its frame lights up for a moment.
     void keepScanOut();
     /// Whether it is showing that it kept a scan out.
     bool isKeepingScanOut() const;
+    /// Deletes it, once it has closed, only a moment later. The window system may already have sent keys
+    /// to its window that the program gets to only after the close, such as the rest of a scan: Qt drops
+    /// those of a window that is gone, while those of a hidden one reach the ScanHolder, which hands them to
+    /// the window in front.
+    void putAway();
 
 protected:
     /// One that is not a question, with this one button, which Esc and the window manager press too.
@@ -52,6 +61,8 @@ protected:
     void closeByItself();
 
 private:
+    /// Gives the keyboard to the window that opened it, as it closes without a click.
+    void handKeyboardBack();
     void after(Timeout delay, std::function<void()> action);
     void light(bool lit);
 

@@ -140,7 +140,11 @@ bool MessageBox::isKeepingScanOut() const
 
 void MessageBox::closeByItself()
 {
+    // Its time may run out after the user answered it, while it is being put away.
+    if (!isVisible())
+        return;
     m_closedByItself = true;
+    handKeyboardBack();
     accept();
 }
 
@@ -152,14 +156,33 @@ void MessageBox::after(Timeout delay, std::function<void()> action)
     timer->start(delay);
 }
 
+void MessageBox::handKeyboardBack()
+{
+    // Before the window goes: the window system would otherwise leave the keyboard nowhere until the program
+    // activates the next, and lose what is typed meanwhile, such as the rest of a scan.
+    if (QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+        opener && opener->windowHandle())
+        opener->windowHandle()->requestActivate();
+}
+
+void MessageBox::putAway()
+{
+    QTimer::singleShot(PressGuard::Moment, this, &QObject::deleteLater);
+}
+
 void tell(QWidget* parent, Icon icon, const QString& text, Timeout timeout)
 {
-    MessageBox(parent, {text, icon, timeout}).exec();
+    auto* box = new MessageBox(parent, {text, icon, timeout});
+    box->exec();
+    box->putAway();
 }
 
 bool confirm(QWidget* parent, const QString& question, Icon icon, Answer preset)
 {
-    return MessageBox(parent, {question, icon, {}, preset}).exec() == QDialog::Accepted;
+    auto* box = new MessageBox(parent, {question, icon, {}, preset});
+    const bool yes = box->exec() == QDialog::Accepted;
+    box->putAway();
+    return yes;
 }
 
 void report(QWidget* parent, const std::exception& error)

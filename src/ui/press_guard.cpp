@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QStyleHints>
 #include <QTouchEvent>
 #include <QWindow>
@@ -32,17 +31,9 @@ bool PressGuard::Presses::isSecond(quint64 time)
     return second;
 }
 
-PressGuard::PressGuard(QObject* parent) : QObject(parent), m_clock(steadyClock()), m_pause(this)
-{
-    m_pause.setObjectName(scan_keys::PauseName);
-    m_pause.setSingleShot(true);
-    m_pause.setInterval(scan_keys::ScanKeyGap);
-    connect(&m_pause, &QTimer::timeout, this, [this] {
-        if (!m_run.empty())
-            endRun(true);
-        m_dropping = false;
-    });
-}
+PressGuard::PressGuard(QObject* parent)
+    : QObject(parent), m_clock(steadyClock()), m_scans(new ScanHolder(this))
+{}
 
 PressGuard::Clock PressGuard::steadyClock()
 {
@@ -59,47 +50,29 @@ void PressGuard::setClock(Clock clock)
     m_overridden.reset();
     m_droppedButtons = {};
     m_touchDropped = false;
-    m_lastKey.reset();
-    m_lastWasDigit = false;
-    m_scanUnderWay = false;
-    m_burst.clear();
-    m_carried.clear();
-    m_run.clear();
-    m_runDigits.clear();
-    m_dropping = false;
-    m_pause.stop();
+    m_scans->reset();
     m_clicks = {};
     m_taps = {};
 }
 
 void PressGuard::messageShown()
 {
-    // It came in the course of the digit just pressed, such as the last of a scan that it has read.
-    m_scanUnderWay = m_lastWasDigit;
+    m_scans->messageShown();
     m_clicks.noteShown();
     m_taps.noteShown();
 }
 
 void PressGuard::messageClosed(const QWindow* message, bool byItself)
 {
-    if (byItself)
+    if (byItself) {
         m_quietUntil = m_clock() + Moment;
-    // The digits of a scan that the message was taking: the rest of it, in the moment, makes it whole.
-    const bool taking = byItself && !m_burst.empty() && m_burst.back().window == message
-                        && m_burst.size() <= std::size_t(scan_keys::LongestCode);
-    m_carried = taking ? std::exchange(m_burst, {}) : std::vector<HeldKey>{};
-    m_burst.clear();
+        m_scans->messageClosedByItself();
+    }
     m_droppedKeys |= m_heldKeys;
     m_droppedButtons |= m_heldButtons;
     m_touchDropped = m_touchDropped || m_touching;
     m_clicks.noteClosed(message);
     m_taps.noteClosed(message);
-}
-
-bool PressGuard::isFromKeyboard(const QEvent* event)
-{
-    const PressGuard* guard = Application::pressGuard();
-    return guard && event == guard->m_letting;
 }
 
 bool PressGuard::isQuiet() const
@@ -109,7 +82,7 @@ bool PressGuard::isQuiet() const
 
 bool PressGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event == m_letting)
+    if (m_scans->isLetting(event))
         return false;
     switch (event->type()) {
     // It reaches the focus widget before the key reaches its window, and could set off a shortcut.
@@ -149,10 +122,16 @@ bool PressGuard::filterKey(QObject* watched, QEvent* event)
             return drop(event);
         }
         // No shortcut may take a key that may yet belong to the keys held back.
-        return !m_run.empty() && drop(event);
+        return m_scans->mayContinue(key) && drop(event);
     case QEvent::KeyPress: {
         const bool quiet = std::exchange(m_overridden, std::nullopt) == code || isQuiet();
-        if (!repeated && judgeKey(qobject_cast<QWindow*>(watched), key, quiet) == Verdict::Pass) {
+        // What the keys set off would use the store, which is waiting: a scan is dropped too, with the
+        // rest of its burst after the wait.
+        if (m_held)
+            m_scans->abandon();
+        else if (!repeated
+                 && m_scans->judge(qobject_cast<QWindow*>(watched), key, quiet)
+                        == ScanHolder::Verdict::Pass) {
             m_droppedKeys.remove(code);
             m_heldKeys.insert(code);
             return false;
@@ -162,117 +141,17 @@ bool PressGuard::filterKey(QObject* watched, QEvent* event)
     }
     default: {
         const bool dropped = m_droppedKeys.contains(code);
+        const bool seen = dropped || m_heldKeys.contains(code);
         if (!key->isAutoRepeat()) {
             m_droppedKeys.remove(code);
             m_heldKeys.remove(code);
         }
+        // The release of a press that never came, as one that the window system lost as a message closed.
+        if (!seen && !key->isAutoRepeat() && !m_held
+            && m_scans->pressLost(qobject_cast<QWindow*>(watched), key, isQuiet()))
+            return drop(event);
         return dropped && drop(event);
     }
-    }
-}
-
-PressGuard::Verdict PressGuard::judgeKey(QWindow* window, const QKeyEvent* key, bool quiet)
-{
-    const quint64 time = key->timestamp();
-    const bool close = m_lastKey && scan_keys::follows(time, *m_lastKey);
-    const bool digit = scan_keys::isDigitKey(key);
-    m_lastKey = time;
-    m_lastWasDigit = digit;
-    const bool restOfScan = std::exchange(m_scanUnderWay, false) && close;
-    m_scanUnderWay = restOfScan && digit;
-    std::vector<HeldKey> burst = std::exchange(m_burst, {});
-    std::vector<HeldKey> carried = std::exchange(m_carried, {});
-    if (m_held) {
-        // What the keys set off would use the store, which is waiting: a scan is dropped too, with the rest
-        // of its burst after the wait.
-        if (!m_run.empty())
-            endRun(false);
-        m_dropping = true;
-        m_pause.start();
-        return Verdict::Drop;
-    }
-    if (quiet && close && m_run.empty() && !carried.empty()) {
-        // The rest of a scan that went into the message: it goes on, whole, where its keys now go.
-        for (HeldKey& each : carried) {
-            each.window = window;
-            m_runDigits += each.text;
-        }
-        m_run = std::move(carried);
-    }
-    if (!m_run.empty()) {
-        if (continuesRun(key, close)) {
-            m_run.push_back({window, key->key(), key->modifiers(), key->text(), time});
-            if (scan_keys::isEnterKey(key)) {
-                m_pause.stop();
-                m_runDigits.clear();
-                letGo(std::exchange(m_run, {}));
-                return Verdict::Drop;
-            }
-            m_runDigits += key->text();
-            m_pause.start();
-            return Verdict::Hold;
-        }
-        endRun(!close);
-    }
-    if (restOfScan && scan_keys::isEnterKey(key))
-        return Verdict::Drop;
-    if (m_dropping && close) {
-        m_pause.start();
-        return Verdict::Drop;
-    }
-    m_dropping = false;
-    if (!quiet) {
-        // A burst starts with a digit after a pause; past the digits of a code it is none.
-        if (digit && !close)
-            burst.clear();
-        const bool continues = digit && (!close || (!burst.empty() && burst.back().window == window));
-        if (continues && burst.size() <= std::size_t(scan_keys::LongestCode)) {
-            burst.push_back({window, key->key(), key->modifiers(), key->text(), time});
-            m_burst = std::move(burst);
-        }
-        return Verdict::Pass;
-    }
-    m_pause.start();
-    // A digit close to a key before the moment is the rest of a burst that began on the message.
-    if (digit && !close) {
-        m_run.push_back({window, key->key(), key->modifiers(), key->text(), time});
-        m_runDigits = key->text();
-        return Verdict::Hold;
-    }
-    m_dropping = true;
-    return Verdict::Drop;
-}
-
-bool PressGuard::continuesRun(const QKeyEvent* key, bool close) const
-{
-    if (!close)
-        return false;
-    if (scan_keys::isDigitKey(key))
-        return m_runDigits.size() < scan_keys::LongestCode;
-    return scan_keys::isEnterKey(key) && scan_keys::isWholeCode(m_runDigits);
-}
-
-void PressGuard::endRun(bool paused)
-{
-    m_pause.stop();
-    std::vector<HeldKey> run = std::exchange(m_run, {});
-    const QString digits = std::exchange(m_runDigits, {});
-    // From a scanner that sends no Enter.
-    if (paused && scan_keys::isWholeCode(digits))
-        letGo(run);
-    else
-        m_dropping = !paused;
-}
-
-void PressGuard::letGo(const std::vector<HeldKey>& keys)
-{
-    for (const HeldKey& held : keys) {
-        if (!held.window)
-            continue;
-        QKeyEvent press(QEvent::KeyPress, held.key, held.modifiers, held.text);
-        press.setTimestamp(held.time);
-        const QScopedValueRollback<const QEvent*> letting(m_letting, &press);
-        QCoreApplication::sendEvent(held.window, &press);
     }
 }
 
@@ -283,9 +162,7 @@ bool PressGuard::filterMouse(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        if (!m_run.empty())
-            endRun(false);
-        m_dropping = false;
+        m_scans->interrupt();
         // A finger's press, which was judged as it touched.
         const bool fromTouch = mouse->pointingDevice()
                                && mouse->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
@@ -316,9 +193,7 @@ bool PressGuard::filterMouse(QObject* watched, QEvent* event)
 bool PressGuard::filterTouch(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::TouchBegin) {
-        if (!m_run.empty())
-            endRun(false);
-        m_dropping = false;
+        m_scans->interrupt();
         const quint64 time = static_cast<QTouchEvent*>(event)->timestamp();
         m_touchDropped = m_touchDropped || isQuiet() || m_taps.isSecond(time);
         m_touching = !m_touchDropped;

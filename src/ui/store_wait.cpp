@@ -84,7 +84,8 @@ void StoreWait::over()
     if (m_box) {
         if (m_box->isVisible())
             m_box->closeByItself();
-        m_box->deleteLater();
+        // The next wait shows a message of its own.
+        std::exchange(m_box, nullptr)->putAway();
     } else {
         holdPresses(false);
     }

@@ -1,7 +1,9 @@
+#include "core/ean.h"
 #include "pos/till.h"
 #include "till_fixture.h"
 #include "ui/grid.h"
 #include "ui/press_guard.h"
+#include "ui/scan_keys.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -150,6 +152,80 @@ TEST_F(SaleLines, AScanAsAWarningClosesByItselfIsReadWholeOnceAndABurstThatIsNoC
     EXPECT_THAT(user.rows(), ElementsAre(HasText("5 | CINTURON"), HasText("4 | BOTIN")));
     EXPECT_EQ(user.reads(CommandBox), "");
     EXPECT_EQ(user.focus(), CommandBox);
+}
+
+TEST_F(SaleLines, AScanIsReadOnceAndWholeWhereverTheCloseOfAWarningFallsAndHoweverLateItsKeysCome)
+{
+    store.update("CONTENEDOR", {{"EXISTEN", 5}});
+    const QString code = barcode(boots, "38");
+    ASSERT_EQ(code.size(), 13);
+    int sold = 0;
+    for (const Timeout gap : {8ms, 15ms, 25ms}) {
+        for (const Timeout stall : {0ms, 60ms}) {
+            for (const bool enter : {true, false}) {
+                // The warning closes before the first key, or half a gap after that many of the digits:
+                // after the last, that is before the Enter or within the pause of a scanner with none.
+                for (const int digits : {0, 1, 2, 6, 13}) {
+                    SCOPED_TRACE(QString("%1 ms a key, %2 ms stalled, %3, closed after %4 digits")
+                                     .arg(gap.count())
+                                     .arg(stall.count())
+                                     .arg(enter ? "Enter" : "no Enter")
+                                     .arg(digits)
+                                     .toStdString());
+                    ++sold;
+                    scanBelt();
+                    ASSERT_TRUE(user.message());
+                    user.wait(digits == 0 ? 2500ms : 2500ms - gap * (digits - 1) - gap / 2);
+                    user.scanInTime(code, gap, stall, enter);
+                    user.wait(scan_keys::ScanKeyGap);
+                    ASSERT_TRUE(user.message());
+                    user.wait(2500ms + PressGuard::Moment);
+                    ASSERT_FALSE(user.message());
+                    ASSERT_THAT(user.rows(), ElementsAre(HasText(QString("%1 | CINTURON").arg(sold)),
+                                                         HasText(QString("%1 | BOTIN").arg(sold))));
+                    ASSERT_EQ(user.reads(CommandBox), "");
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SaleLines, TheEnterThatEndsACodeTypedByHandLeavesTheSoldOutQuestionToALaterOne)
+{
+    const Article scarf = addArticle(Kind::Complementos, Gender::Unisex, "PAÑUELO", 15_eur, 0);
+    // The short label of an accessory.
+    const QString code = eanDigits(strToEan8(QString::asprintf("7%06d", scarf.key.code.value())).text);
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        // The box reads the code at its last digit and asks; the Enter that ends it follows.
+        user.type(code, 150ms);
+        const std::optional<Message> asked = user.message();
+        ASSERT_TRUE(asked && asked->preset);
+        user.key(Qt::Key_Return);
+        ASSERT_EQ(user.message(), asked);
+        user.wait(1s);
+        if (answer == Answer::Yes)
+            user.key(Qt::Key_Return);
+        else
+            user.answer(Answer::No);
+        ASSERT_FALSE(user.message());
+        EXPECT_THAT(user.rows(), SizeIs(answer == Answer::Yes ? 1 : 0));
+    }
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | PAÑUELO")));
+    EXPECT_EQ(user.reads(CommandBox), "");
+}
+
+TEST_F(SaleLines, AScanIsReadWholeWhateverWasLeftInTheCommandBox)
+{
+    // R on an empty sale does nothing and stays; so does a code typed by hand and not finished.
+    for (const QString& left : {QString("r"), QString("7000")}) {
+        SCOPED_TRACE(left.toStdString());
+        user.type(left);
+        EXPECT_EQ(user.reads(CommandBox), left.toUpper());
+        scanBelt();
+        scanBelt();
+        EXPECT_EQ(user.reads(CommandBox), "");
+    }
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("4 | CINTURON")));
 }
 
 TEST_F(SaleLines, AScanNeverAnswersTheSoldOutQuestion)

@@ -227,17 +227,47 @@ void Driver::scan(const QString& code, Timeout busy)
     sendKey(Qt::Key_Return, "\r", {}, ScannersKeyGap);
 }
 
-void Driver::scanInTime(const QString& code, Timeout gap)
+void Driver::scanInTime(const QString& code, Timeout gap, Timeout stall, bool enter)
 {
     if (!window())
         fail("no screen is open");
-    sendKey(Qt::Key(code.front().toUpper().unicode()), code.front(), {}, PersonsKeyGap);
-    for (const QChar character : code.mid(1)) {
-        passTime(gap);
-        sendKey(Qt::Key(character.toUpper().unicode()), character, {}, gap);
+    // The window of the message on show, while it is.
+    const auto messageWindow = [this] { return message() ? window()->windowHandle() : nullptr; };
+    // Only compared, for it may be gone.
+    const QWindow* shown = messageWindow();
+    // The program's time at which the scanner presses the key, and that until which the program is putting
+    // away a message that has closed, while the window system still sends keys to the message's window.
+    Timeout pressed = m_now;
+    Timeout busy = m_now;
+    bool closing = false;
+    QPointer<QWindow> closed;
+    bool first = true;
+    for (const QChar character : code + (enter ? "\r" : "")) {
+        if (pressed > m_now)
+            passTime(pressed - m_now);
+        if (stall > 0ms && shown && messageWindow() != shown) {
+            busy = m_now + stall;
+            closing = true;
+            // Null if it has gone with its message.
+            closed = QGuiApplication::allWindows().contains(shown) ? const_cast<QWindow*>(shown) : nullptr;
+        }
+        closing = closing && pressed < busy;
+        if (busy > m_now)
+            passTime(busy - m_now);
+        shown = messageWindow();
+        const Timeout since = std::exchange(first, false) ? PersonsKeyGap : gap;
+        // Qt drops a key that the window system sent to a window that is gone by the time it gets there.
+        if (closing && !closed)
+            m_keyTime += quint64(since.count());
+        else if (character == '\r')
+            sendKey(Qt::Key_Return, "\r", {}, since, closing ? closed.data() : nullptr);
+        else
+            sendKey(Qt::Key(character.toUpper().unicode()), character, {}, since,
+                    closing ? closed.data() : nullptr);
+        pressed += gap;
     }
-    passTime(gap);
-    sendKey(Qt::Key_Return, "\r", {}, gap);
+    // The keys that the program got late leave the keyboard's time behind the program's.
+    m_keyTime += quint64(std::max(Timeout{}, m_now - pressed + gap).count());
 }
 
 void Driver::fill(const QString& name, const QString& text)
@@ -559,12 +589,13 @@ QWidget* Driver::find(const QString& name) const
     return found.value(match.hasMatch() ? match.captured(2).toInt() - 1 : 0);
 }
 
-void Driver::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, Timeout gap)
+void Driver::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, Timeout gap,
+                     QWindow* to)
 {
     if (!window())
         fail("no screen is open");
     m_keyTime += quint64(gap.count());
-    run([=, this, target = window()->windowHandle()] {
+    run([=, this, target = to ? to : window()->windowHandle()] {
         const QPointer<QWindow> alive = target;
         const QScopedValueRollback stamp(m_keyStamp, m_keyTime);
         QTest::simulateEvent(target, true, key, modifiers, text, false);

@@ -54,8 +54,13 @@ public:
     /// that long before it gets to the Enter, which the scanner sent right after the last digit.
     void scan(const QString& code, Timeout busy);
     /// The same with the program's time running on `gap` from each key to the next, so that a message
-    /// can close by itself in the course of the code.
-    void scanInTime(const QString& code, Timeout gap);
+    /// can close by itself in the course of the code; with no Enter, as from a scanner that sends none.
+    /// As the window system does, the keys reach the program in order, each when the program is free for
+    /// it: a message that closes by itself takes the program `stall` to put away, and the keys that come
+    /// meanwhile reach it together after that, once the timers that fell due meanwhile have run. Until
+    /// the program has put the message away the window system sends them to the message's window, where
+    /// it had the keyboard; they are lost if that window is gone by then.
+    void scanInTime(const QString& code, Timeout gap, Timeout stall = {}, bool enter = true);
     /// Clicks into a box and types over its text.
     void fill(const QString& name, const QString& text);
     /// Chooses an entry of a drop-down list.
@@ -120,7 +125,9 @@ private:
     QWindow* frontWindow() const;
     void touch(QWidget* widget, int times);
     /// `gap` is the time since the key before, on the driver's own clock, which stamps the key's events.
-    void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, Timeout gap);
+    /// It goes to `to`, or else to the active screen.
+    void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, Timeout gap,
+                 QWindow* to = nullptr);
     /// Moves the program's time alone, for its timers.
     void passTime(Timeout time);
     void run(std::function<void()> action);

@@ -104,6 +104,12 @@ TEST_F(CommandBoxTest, AScanIsToldFromTypingByTheTimesOfItsKeys)
         EXPECT_EQ(user.reads("Nota"), note);
         EXPECT_EQ(std::exchange(log, {}), set) << qPrintable(note);
     }
+
+    // Whatever was left in the command box, a scan is read whole and empties it.
+    user.fill("Código de barras", "X1");
+    user.scan(code);
+    EXPECT_EQ(user.reads("Código de barras"), "");
+    EXPECT_THAT(log, ElementsAre("42"));
 }
 
 TEST_F(CommandBoxTest, AMessageWithOneButtonGivesWayToAScanAndAQuestionKeepsItOut)

@@ -33,6 +33,12 @@ Application::Application(int& argc, char** argv)
     theme::apply();
 }
 
+Application::~Application()
+{
+    for (const QPointer<QWidget>& window : std::as_const(m_deleteAtTheEnd))
+        delete window.data();
+}
+
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
@@ -53,6 +59,14 @@ PressGuard* Application::pressGuard()
 {
     Application* application = self();
     return application ? application->m_pressGuard : nullptr;
+}
+
+void Application::deleteAtTheEnd(QWidget* window)
+{
+    if (Application* application = self()) {
+        application->m_deleteAtTheEnd.removeAll(nullptr);
+        application->m_deleteAtTheEnd.append(window);
+    }
 }
 
 Application* Application::self()

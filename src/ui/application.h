@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 
 namespace tarvelo {
 
@@ -11,6 +13,7 @@ class TimerHold;
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    ~Application() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -20,12 +23,16 @@ public:
 
     /// Null when the application is not an Application.
     static PressGuard* pressGuard();
+    /// Deletes a window that has no parent to delete it, here at the latest, while the widgets still work,
+    /// should it still be there: one that waits a moment before it goes.
+    static void deleteAtTheEnd(QWidget* window);
 
 private:
     static Application* self();
 
     PressGuard* m_pressGuard;
     TimerHold* m_timerHold;
+    QList<QPointer<QWidget>> m_deleteAtTheEnd;
 };
 
 } // namespace tarvelo

@@ -168,6 +168,9 @@ void MessageBox::handKeyboardBack()
 void MessageBox::putAway()
 {
     QTimer::singleShot(PressGuard::Moment, this, &QObject::deleteLater);
+    // One with a parent goes with it at the latest.
+    if (!parentWidget())
+        Application::deleteAtTheEnd(this);
 }
 
 void tell(QWidget* parent, Icon icon, const QString& text, Timeout timeout)

@@ -55,6 +55,12 @@ void Application::holdTimers(bool held)
         application->m_timerHold->hold(held);
 }
 
+void Application::holdPresses(bool held)
+{
+    if (PressGuard* guard = pressGuard())
+        guard->setHeld(held);
+}
+
 PressGuard* Application::pressGuard()
 {
     Application* application = self();

@@ -21,6 +21,9 @@ public:
     /// store, which is waiting. Holds nest.
     static void holdTimers(bool held);
 
+    /// While held, every press is dropped (PressGuard::setHeld()). Nothing when the application is not an
+    /// Application.
+    static void holdPresses(bool held);
     /// Null when the application is not an Application.
     static PressGuard* pressGuard();
     /// Deletes a window that has no parent to delete it, here at the latest, while the widgets still work,

@@ -3,7 +3,6 @@
 #include "desktop/desktop.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
-#include "ui/press_guard.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,13 +32,10 @@ void openLink(Desktop& desktop, QWidget* parent, const QUrl& link)
 {
     // The system may take a moment to answer. What is pressed meanwhile, which the desktop keeps back, is
     // dropped then, as in every wait.
-    PressGuard* guard = Application::pressGuard();
-    if (guard)
-        guard->setHeld(true);
+    Application::holdPresses(true);
     const bool opened = desktop.open(link);
     QCoreApplication::processEvents();
-    if (guard)
-        guard->setHeld(false);
+    Application::holdPresses(false);
     if (!opened)
         MessageBox(parent, {.text = whyNotOpened(link), .icon = Icon::Exclamation, .copyable = true}).exec();
 }

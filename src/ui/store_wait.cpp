@@ -2,7 +2,6 @@
 
 #include "ui/application.h"
 #include "ui/message_box.h"
-#include "ui/press_guard.h"
 
 #include <QEventLoop>
 #include <QScopedValueRollback>
@@ -35,12 +34,6 @@ QWidget* actingWindow()
 {
     QWidget* active = QApplication::activeWindow();
     return active && active->isVisible() ? active : QApplication::activeModalWidget();
-}
-
-void holdPresses(bool held)
-{
-    if (PressGuard* guard = Application::pressGuard())
-        guard->setHeld(held);
 }
 
 } // namespace
@@ -87,7 +80,7 @@ void StoreWait::over()
         // The next wait shows a message of its own.
         std::exchange(m_box, nullptr)->putAway();
     } else {
-        holdPresses(false);
+        Application::holdPresses(false);
     }
 }
 
@@ -99,7 +92,7 @@ void StoreWait::begin()
     m_started.start();
     if (!m_window)
         return;
-    holdPresses(true);
+    Application::holdPresses(true);
     m_moment = new QTimer(m_window);
     m_moment->setObjectName(WaitTimerName);
     m_moment->setSingleShot(true);
@@ -113,7 +106,7 @@ void StoreWait::say()
     if (m_moment)
         m_moment->stop();
     if (m_window)
-        holdPresses(false);
+        Application::holdPresses(false);
     m_box = new WaitNotice(m_window, m_notice);
     connect(m_box, &QDialog::finished, this, [this](int result) {
         m_givenUp = result != QDialog::Accepted;

@@ -130,6 +130,29 @@ bool AnotherUser::isRoot()
 }
 #endif
 
+BeforeDeleting::BeforeDeleting(Hook before)
+    : m_before(std::move(before)), m_system(sqlite3_vfs_find(nullptr)), m_own(*m_system)
+{
+    m_own.zName = "before-deleting";
+    m_own.pAppData = this;
+    m_own.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        const auto* self = static_cast<BeforeDeleting*>(vfs->pAppData);
+        return self->m_system->xOpen(self->m_system, name, file, flags, outFlags);
+    };
+    m_own.xDelete = [](sqlite3_vfs* vfs, const char* name, int syncFolder) {
+        const auto* self = static_cast<BeforeDeleting*>(vfs->pAppData);
+        if (const int answer = self->m_before(QString::fromUtf8(name)); answer != SQLITE_OK)
+            return answer;
+        return self->m_system->xDelete(self->m_system, name, syncFolder);
+    };
+    sqlite3_vfs_register(&m_own, 1);
+}
+
+BeforeDeleting::~BeforeDeleting()
+{
+    sqlite3_vfs_unregister(&m_own);
+}
+
 MessageInTheWay::MessageInTheWay(QWidget* control, QString button)
     : m_control(control), m_button(std::move(button))
 {

@@ -7,6 +7,8 @@
 #include "support/matchers.h"
 #include "ui/context.h"
 
+#include <sqlite3.h>
+
 #include <span>
 
 namespace tarvelo {
@@ -60,6 +62,23 @@ private:
     std::vector<std::pair<QString, QFile::Permissions>> m_taken;
 };
 #endif
+
+/// While it lives, the file system of the connections opened meanwhile, as the system's own but that it
+/// calls `before` with the name of each file just before SQLite deletes it, as a commit deletes its
+/// journals. An error code that `before` returns is SQLite's answer in place of the deletion.
+class BeforeDeleting {
+public:
+    using Hook = std::function<int(const QString& file)>;
+
+    explicit BeforeDeleting(Hook before);
+    ~BeforeDeleting();
+    Q_DISABLE_COPY_MOVE(BeforeDeleting)
+
+private:
+    Hook m_before;
+    sqlite3_vfs* m_system;
+    sqlite3_vfs m_own;
+};
 
 /// What the user does, named for the failures that follow it.
 using Step = std::pair<QString, std::function<void()>>;

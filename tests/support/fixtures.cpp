@@ -130,27 +130,29 @@ bool AnotherUser::isRoot()
 }
 #endif
 
+namespace {
+
+const BeforeDeleting* deleting = nullptr;
+
+} // namespace
+
 BeforeDeleting::BeforeDeleting(Hook before)
-    : m_before(std::move(before)), m_system(sqlite3_vfs_find(nullptr)), m_own(*m_system)
+    : m_before(std::move(before)), m_system(sqlite3_vfs_find(nullptr)), m_delete(m_system->xDelete)
 {
-    m_own.zName = "before-deleting";
-    m_own.pAppData = this;
-    m_own.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-        const auto* self = static_cast<BeforeDeleting*>(vfs->pAppData);
-        return self->m_system->xOpen(self->m_system, name, file, flags, outFlags);
-    };
-    m_own.xDelete = [](sqlite3_vfs* vfs, const char* name, int syncFolder) {
-        const auto* self = static_cast<BeforeDeleting*>(vfs->pAppData);
-        if (const int answer = self->m_before(QString::fromUtf8(name)); answer != SQLITE_OK)
+    Q_ASSERT(!deleting);
+    deleting = this;
+    // The connections that are open keep the file system that they were opened with: this one, changed.
+    m_system->xDelete = [](sqlite3_vfs* vfs, const char* name, int syncFolder) {
+        if (const int answer = deleting->m_before(QString::fromUtf8(name)); answer != SQLITE_OK)
             return answer;
-        return self->m_system->xDelete(self->m_system, name, syncFolder);
+        return deleting->m_delete(vfs, name, syncFolder);
     };
-    sqlite3_vfs_register(&m_own, 1);
 }
 
 BeforeDeleting::~BeforeDeleting()
 {
-    sqlite3_vfs_unregister(&m_own);
+    m_system->xDelete = m_delete;
+    deleting = nullptr;
 }
 
 MessageInTheWay::MessageInTheWay(QWidget* control, QString button)

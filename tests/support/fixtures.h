@@ -63,9 +63,9 @@ private:
 };
 #endif
 
-/// While it lives, the file system of the connections opened meanwhile, as the system's own but that it
-/// calls `before` with the name of each file just before SQLite deletes it, as a commit deletes its
-/// journals. An error code that `before` returns is SQLite's answer in place of the deletion.
+/// While it lives, SQLite's file system calls `before` with the name of each file just before it deletes
+/// it, as a commit deletes its journals, on every connection. An error code that `before` returns is
+/// SQLite's answer in place of the deletion. One at a time.
 class BeforeDeleting {
 public:
     using Hook = std::function<int(const QString& file)>;
@@ -77,7 +77,7 @@ public:
 private:
     Hook m_before;
     sqlite3_vfs* m_system;
-    sqlite3_vfs m_own;
+    decltype(sqlite3_vfs::xDelete) m_delete;
 };
 
 /// What the user does, named for the failures that follow it.

@@ -33,10 +33,10 @@ StoreError folderRefusal(const SqliteFile& file);
 /// folder is shared from and whatever rights its system keeps.
 void refuseFoldersThatCannotBeWritten(std::span<const SqliteFile> files);
 
-/// A failure of SQLite's on `files`, the one most likely at fault first, in the user's words. SQLite calls
-/// a write refused in a folder a fault of the disk when it comes in the middle of a commit, as when the
-/// journal cannot be deleted, and names nothing either way: a write refused names the folder that refused
-/// it, and a fault of the disk names the first file.
+/// A failure of SQLite's on `files`, one at least, the one most likely at fault first, in the user's words.
+/// SQLite calls a write refused in a folder a fault of the disk when it comes in the middle of a commit, as
+/// when the journal cannot be deleted, and names nothing either way: a write refused names the folder that
+/// refused it, and a fault of the disk names the first file.
 StoreError explainSqliteFailure(const SQLite::Exception& error, std::span<const SqliteFile> files);
 
 /// Runs code that talks to SQLite about `files`, so that its failures leave this folder as StoreError.

@@ -496,8 +496,10 @@ TEST_F(StoreTest, FaultOfTheDiskInTheMiddleOfACommitNamesTheFileInSpanish)
     // A disk that fails as the commit comes to delete the journal of the tables, once.
     bool failing = false;
     const BeforeDeleting faulty([&](const QString& file) {
-        return std::exchange(failing, false) && file.endsWith("BRISONDO.DBC-journal") ? SQLITE_IOERR_DELETE
-                                                                                      : SQLITE_OK;
+        if (!failing || !file.endsWith("BRISONDO.DBC-journal"))
+            return SQLITE_OK;
+        failing = false;
+        return SQLITE_IOERR_DELETE;
     });
     {
         Store writer(installation);

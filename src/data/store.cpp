@@ -1,6 +1,7 @@
 #include "data/store.h"
 
 #include "core/text.h"
+#include "data/checked_deletion.h"
 #include "data/new_data.h"
 #include "data/sqlite_errors.h"
 
@@ -101,6 +102,7 @@ Store::Store(const Installation& installation, Access access, WaitHandler waitHa
     : m_installation(installation), m_presence(installation, "puestos"),
       m_wait(std::move(waitHandler), std::move(waitOver))
 {
+    checkDeletions();
     for (const QString& file : {installation.dataFile(), installation.settingsFile()}) {
         if (access == Access::Existing && !QFileInfo::exists(file))
             throw StoreError("No se encuentran los datos de la tienda: falta "

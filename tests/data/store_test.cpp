@@ -426,32 +426,36 @@ TEST_F(StoreTest, WriteRefusedInTheMiddleOfACommitNamesTheFolderAndLeavesTheData
     // The write right of a folder goes when the commit has written the file and comes to delete a journal
     // beside it, which SQLite then reports as a fault of the disk: the journal of one file, or with both
     // the super-journal, whose deletion is the moment of the commit. The settings' journal after that
-    // moment leaves the commit done, and the journal to whatever reads the settings next.
+    // moment leaves the commit done, and the journal to whatever reads the settings next. Wine answers
+    // that it has deleted the journal, and leaves it.
     struct Case {
         Writes writes;
         QString deleted;
         QString folder;
         bool done;
+        bool asWine = false;
     };
     const Case cases[] = {
         {Writes::Tables, "BRISONDO.DBC-journal", tables, false},
         {Writes::Settings, "LIBRES.DB-journal", settings, false},
         {Writes::Both, "BRISONDO.DBC-mj", tables, false},
         {Writes::Both, "LIBRES.DB-journal", settings, true},
+        {Writes::Tables, "BRISONDO.DBC-journal", tables, false, true},
+        {Writes::Both, "BRISONDO.DBC-mj", tables, false, true},
     };
-    for (const auto& [writes, deleted, taken, done] : cases) {
-        SCOPED_TRACE(deleted.toStdString());
+    for (const auto& [writes, deleted, taken, done, asWine] : cases) {
+        SCOPED_TRACE(deleted.toStdString() + (asWine ? " as Wine" : ""));
         const AnotherUser another(folder.path(), {}, AnotherUser::Writable);
         const QFile::Permissions rights = QFile::permissions(taken);
         bool armed = false;
         const BeforeDeleting refusing([&](const QString& file) {
-            if (armed && QFileInfo(file).fileName().startsWith(deleted)) {
-                armed = false;
-                EXPECT_TRUE(QFile::setPermissions(taken, rights
-                                                             & ~(QFile::WriteOwner | QFile::WriteUser
-                                                                 | QFile::WriteGroup | QFile::WriteOther)));
-            }
-            return SQLITE_OK;
+            if (!armed || !QFileInfo(file).fileName().startsWith(deleted))
+                return SQLITE_OK;
+            armed = false;
+            EXPECT_TRUE(QFile::setPermissions(
+                taken,
+                rights & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther)));
+            return asWine ? SQLITE_DONE : SQLITE_OK;
         });
         const int all = writes == Writes::Both ? 4 : 2;
         {
@@ -493,32 +497,37 @@ TEST_F(StoreTest, WriteRefusedInTheMiddleOfACommitNamesTheFolderAndLeavesTheData
 
 TEST_F(StoreTest, FaultOfTheDiskInTheMiddleOfACommitNamesTheFileInSpanish)
 {
-    // A disk that fails as the commit comes to delete the journal of the tables, once.
-    bool failing = false;
-    const BeforeDeleting faulty([&](const QString& file) {
-        if (!failing || !file.endsWith("BRISONDO.DBC-journal"))
-            return SQLITE_OK;
-        failing = false;
-        return SQLITE_IOERR_DELETE;
-    });
-    {
-        Store writer(installation);
-        failing = true;
-        try {
-            actOn(writer, Writes::Tables);
-            ADD_FAILURE() << "written";
-        } catch (const StoreError& error) {
-            EXPECT_EQ(error.text(), "No se puede leer o escribir en el disco de los datos ("
-                                        + QDir::toNativeSeparators(installation.dataFile())
-                                        + "). Puede que el disco falle, o que se haya perdido la conexión "
-                                          "con el equipo que comparte su carpeta.");
+    // A disk that fails as the commit comes to delete the journal of the tables, once; or that answers
+    // that it has deleted it, and keeps it.
+    for (const int answer : {SQLITE_IOERR_DELETE, SQLITE_DONE}) {
+        SCOPED_TRACE(answer);
+        bool failing = false;
+        const BeforeDeleting faulty([&](const QString& file) {
+            if (!failing || !file.endsWith("BRISONDO.DBC-journal"))
+                return SQLITE_OK;
+            failing = false;
+            return answer;
+        });
+        {
+            Store writer(installation);
+            failing = true;
+            try {
+                actOn(writer, Writes::Tables);
+                ADD_FAILURE() << "written";
+            } catch (const StoreError& error) {
+                EXPECT_EQ(error.text(),
+                          "No se puede leer o escribir en el disco de los datos ("
+                              + QDir::toNativeSeparators(installation.dataFile())
+                              + "). Puede que el disco falle, o que se haya perdido la conexión "
+                                "con el equipo que comparte su carpeta.");
+            }
+            EXPECT_FALSE(failing);
         }
-        EXPECT_FALSE(failing);
+        // The journal left behind undoes the commit.
+        const auto [stored, whole] = storedOf(installation);
+        EXPECT_TRUE(whole);
+        EXPECT_EQ(stored, 0);
     }
-    // The journal left behind undoes the commit.
-    const auto [stored, whole] = storedOf(installation);
-    EXPECT_TRUE(whole);
-    EXPECT_EQ(stored, 0);
 }
 
 TEST_F(StoreTest, NewLocksTakeTheOwnerAndPermissionsOfTheData)

@@ -137,14 +137,20 @@ const BeforeDeleting* deleting = nullptr;
 } // namespace
 
 BeforeDeleting::BeforeDeleting(Hook before)
-    : m_before(std::move(before)), m_system(sqlite3_vfs_find(nullptr)), m_delete(m_system->xDelete)
+    : m_before(std::move(before)),
+#ifdef Q_OS_WIN
+      m_system(sqlite3_vfs_find("win32")),
+#else
+      m_system(sqlite3_vfs_find("unix")),
+#endif
+      m_delete(m_system->xDelete)
 {
     Q_ASSERT(!deleting);
     deleting = this;
-    // The connections that are open keep the file system that they were opened with: this one, changed.
+    // Changed in place, so that the connections that are open, and the file systems that wrap it, call it.
     m_system->xDelete = [](sqlite3_vfs* vfs, const char* name, int syncFolder) {
         if (const int answer = deleting->m_before(QString::fromUtf8(name)); answer != SQLITE_OK)
-            return answer;
+            return answer == SQLITE_DONE ? SQLITE_OK : answer;
         return deleting->m_delete(vfs, name, syncFolder);
     };
 }

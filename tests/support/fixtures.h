@@ -63,9 +63,10 @@ private:
 };
 #endif
 
-/// While it lives, SQLite's file system calls `before` with the name of each file just before it deletes
-/// it, as a commit deletes its journals, on every connection. An error code that `before` returns is
-/// SQLite's answer in place of the deletion. One at a time.
+/// While it lives, the system's file system under SQLite calls `before` with the name of each file just
+/// before it deletes it, as a commit deletes its journals, on every connection. An error code that `before`
+/// returns is the answer in place of the deletion; SQLITE_DONE answers that the file is deleted and leaves
+/// it, as Wine does in a folder that may not be written. One at a time.
 class BeforeDeleting {
 public:
     using Hook = std::function<int(const QString& file)>;

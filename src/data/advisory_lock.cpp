@@ -2,6 +2,8 @@
 
 #include "data/sqlite_errors.h"
 
+#include <array>
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -98,7 +100,8 @@ bool AdvisoryLock::tryLock(Mode mode)
     unlock();
     if (!m_holder)
         open();
-    const bool held = translatingErrors([&] {
+    const std::array files{lockFile()};
+    const bool held = translatingErrors(files, [&] {
         try {
             const int result =
                 m_holder->tryExec(mode == Exclusive ? "PRAGMA journal_mode = MEMORY; BEGIN EXCLUSIVE"
@@ -145,7 +148,8 @@ void AdvisoryLock::open()
     QDir().mkpath(QFileInfo(m_file).path());
     const int flags = SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
 #endif
-    translatingErrors([&] {
+    const std::array files{lockFile()};
+    translatingErrors(files, [&] {
         std::unique_ptr<SQLite::Database> holder;
         try {
             holder = std::make_unique<SQLite::Database>(m_file.toStdString(), flags);
@@ -162,13 +166,14 @@ void AdvisoryLock::open()
     });
 }
 
+SqliteFile AdvisoryLock::lockFile() const
+{
+    return {m_file, "los bloqueos"};
+}
+
 void AdvisoryLock::refuse() const
 {
-    throw StoreError(
-        QString("No hay permiso para escribir en la carpeta de los bloqueos (%1). Pida a quien "
-                "administra los equipos de la tienda que dé a este usuario permiso para escribir "
-                "en ella y en sus archivos.")
-            .arg(QDir::toNativeSeparators(QFileInfo(m_file).path())));
+    throw folderRefusal(lockFile());
 }
 
 } // namespace tarvelo

@@ -10,6 +10,8 @@ class Database;
 
 namespace tarvelo {
 
+struct SqliteFile;
+
 /// A named lock among the workstations of an installation. It stops nobody from writing, and it dies
 /// with its process. Each lock is an empty SQLite file, whose locking works wherever the store's does.
 ///
@@ -33,6 +35,7 @@ private:
     /// Opens the file for writing, making it if it is missing.
     void open();
     [[noreturn]] void refuse() const;
+    SqliteFile lockFile() const;
 
     QString m_data;
     QString m_file;

@@ -1,10 +1,12 @@
 #include "data/busy_wait.h"
 
-#include "data/sqlite_errors.h"
+#include "data/store_error.h"
 
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QThread>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 namespace tarvelo {
 
@@ -25,8 +27,8 @@ void BusyWait::talking(const std::function<void()>& work)
 {
     const auto over = qScopeGuard([this] { end(); });
     try {
-        translatingErrors(work);
-    } catch (const StoreError&) {
+        work();
+    } catch (const SQLite::Exception&) {
         // SQLite answers a wait given up as a busy store.
         if (std::exchange(m_abandoned, false))
             throw WaitAbandoned();

@@ -29,8 +29,8 @@ public:
 
     /// Makes SQLite wait through this whenever `connection` finds a file held.
     void serve(SQLite::Database& connection);
-    /// Runs code that talks to SQLite over a served connection: its failures leave as StoreError, or as
-    /// WaitAbandoned when the wait was given up.
+    /// Runs code that talks to SQLite over a served connection: its failures leave as they came, or as
+    /// WaitAbandoned when the wait was given up. Whoever knows the files puts SQLite's in words.
     void talking(const std::function<void()>& work);
     /// Returns once `free` says so, trying again as long as the wait goes on.
     void until(const std::function<bool()>& free);

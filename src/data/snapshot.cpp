@@ -5,6 +5,7 @@
 #include <QFile>
 #include <SQLiteCpp/Backup.h>
 
+#include <array>
 #include <memory>
 
 namespace tarvelo {
@@ -20,25 +21,45 @@ std::unique_ptr<SQLite::Database> reading(const QString& database, BusyWait& wai
     return source;
 }
 
+/// How the user knows a database of the shop, and its copy.
+SqliteFile shopFile(const QString& database)
+{
+    return {database, "los datos"};
+}
+
+SqliteFile copyFile(const QString& copy)
+{
+    return {copy, "la copia de seguridad"};
+}
+
 } // namespace
 
 void waitForReading(const QString& database, BusyWait& wait)
 {
-    wait.talking([&] { reading(database, wait); });
+    const std::array files{shopFile(database)};
+    translatingErrors(files, [&] { wait.talking([&] { reading(database, wait); }); });
 }
 
 void writeSnapshot(const QString& database, const QString& copy, BusyWait& wait)
 {
     QFile::remove(copy);
-    wait.talking([&] {
-        // The read lock first, and under it all pages in one step.
-        const std::unique_ptr<SQLite::Database> source = reading(database, wait);
-        SQLite::Database target(copy.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        target.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL");
-        if (const int result = SQLite::Backup(target, *source).executeStep(); result != SQLITE_DONE)
-            throw SQLite::Exception(sqlite3_errstr(result), result);
+    // The read lock first, and under it all pages in one step.
+    std::unique_ptr<SQLite::Database> source;
+    const std::array shop{shopFile(database)};
+    translatingErrors(shop, [&] { wait.talking([&] { source = reading(database, wait); }); });
+    // Writing, the copy fails more likely than the shop, which is read.
+    const std::array both{copyFile(copy), shopFile(database)};
+    translatingErrors(both, [&] {
+        wait.talking([&] {
+            SQLite::Database target(copy.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            target.exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = FULL");
+            if (const int result = SQLite::Backup(target, *source).executeStep(); result != SQLITE_DONE)
+                throw SQLite::Exception(sqlite3_errstr(result), result);
+        });
     });
-    translatingErrors([&] {
+    source.reset();
+    const std::array made{copyFile(copy)};
+    translatingErrors(made, [&] {
         // A new connection reads the file, not the pages that the old one remembers.
         const std::string verdict =
             SQLite::Database(copy.toStdString()).execAndGet("PRAGMA quick_check(1)").getString();

@@ -5,37 +5,48 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <span>
+
 namespace tarvelo {
 
-/// What went wrong, for the user; and whether SQLite's own words, which are English, add anything to it.
-struct SqliteExplanation {
-    const char* text;
-    bool whole;
+/// Beside a file that SQLite writes, a check makes and removes at once a file named after it with this and
+/// six letters, to learn whether it may make the journal there. A workstation killed in between leaves it.
+inline constexpr char ProbeInfix[] = "-prueba-";
+
+/// A file that SQLite writes, making its journals beside it, and what the user knows it for: "los datos",
+/// "los bloqueos".
+struct SqliteFile {
+    QString path;
+    QString holds;
 };
 
-inline SqliteExplanation explainSqliteError(int code)
-{
-    switch (code & 0xff) {
-    case SQLITE_FULL: return {"El disco está lleno", true};
-    case SQLITE_PERM:
-    case SQLITE_READONLY: return {"No hay permiso para escribir en la carpeta de los datos", true};
-    case SQLITE_CANTOPEN: return {"No se pueden abrir los datos de la tienda", true};
-    case SQLITE_IOERR: return {"No se puede leer o escribir en el disco de los datos", false};
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return {"La base de datos está dañada. Restaure una copia de seguridad", true};
-    default: return {"La base de datos no ha podido completar la operación", false};
-    }
-}
+/// Whether SQLite could report a write refused with this code.
+bool mayBeARefusedWrite(int code);
 
-/// Runs code that talks to SQLite, so that its failures leave this folder as StoreError.
+/// That this workstation may not write `file`, naming it.
+StoreError fileRefusal(const SqliteFile& file);
+/// That this workstation may not make files in the folder of `file`, naming the folder.
+StoreError folderRefusal(const SqliteFile& file);
+
+/// Throws folderRefusal() for the first of `files` beside which this workstation may not make a file, as
+/// SQLite must for a journal; returns when it may beside all. Only making one tells for sure, wherever the
+/// folder is shared from and whatever rights its system keeps.
+void refuseFoldersThatCannotBeWritten(std::span<const SqliteFile> files);
+
+/// A failure of SQLite's on `files`, one at least, the one most likely at fault first, in the user's words.
+/// SQLite calls a write refused in a folder a fault of the disk when it comes in the middle of a commit, as
+/// when the journal cannot be deleted, and names nothing either way: a write refused names the folder that
+/// refused it, and a fault of the disk names the first file.
+StoreError explainSqliteFailure(const SQLite::Exception& error, std::span<const SqliteFile> files);
+
+/// Runs code that talks to SQLite about `files`, so that its failures leave this folder as StoreError.
 template <class Work>
-auto translatingErrors(Work work)
+auto translatingErrors(std::span<const SqliteFile> files, Work work)
 {
     try {
         return work();
     } catch (const SQLite::Exception& error) {
-        const auto [text, whole] = explainSqliteError(error.getErrorCode());
-        throw StoreError(whole ? QString(text) : QString("%1 (%2)").arg(text, error.what()));
+        throw explainSqliteFailure(error, files);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "data/store.h"
 
 #include "core/text.h"
+#include "data/checked_deletion.h"
 #include "data/new_data.h"
 #include "data/sqlite_errors.h"
 
-#include <QTemporaryFile>
-
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace tarvelo {
 namespace {
@@ -31,19 +31,31 @@ int collateSpanish(void*, int sizeA, const void* a, int sizeB, const void* b)
                           {static_cast<const char*>(b), size_t(sizeB)});
 }
 
-/// Whether this workstation may make files beside this one, as SQLite must to write it: its journal, and
-/// beside the tables the super-journal of an act on both files. Only making one tells for sure, wherever
-/// the folder is shared from and whatever rights its system keeps.
-bool mayMakeFilesBeside(const QString& file)
+/// One of the two files, under its name in the connection.
+struct StoreFile {
+    const char* database;
+    SqliteFile file;
+};
+
+/// The two files, those that the transaction in course writes first: a write refused, or a fault of the
+/// disk, most likely comes from one of them.
+std::array<StoreFile, 2> writtenFirst(const Installation& installation, sqlite3* connection)
 {
-    QTemporaryFile probe(file + Store::ProbeInfix + "XXXXXX");
-    return probe.open();
+    std::array<StoreFile, 2> files{{{"main", {installation.dataFile(), "los datos"}},
+                                    {"LIBRES", {installation.settingsFile(), "los datos"}}}};
+    std::ranges::stable_partition(files, [connection](const StoreFile& file) {
+        return connection && sqlite3_txn_state(connection, file.database) == SQLITE_TXN_WRITE;
+    });
+    return files;
 }
 
-bool isRefusedWrite(int code)
+/// SQLite opens a file that it may not write for reading alone, without a word.
+void refuseFilesOpenedForReading(sqlite3* connection, std::span<const StoreFile> files)
 {
-    const int primary = code & 0xff;
-    return primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN;
+    for (const auto& [database, file] : files) {
+        if (connection && sqlite3_db_readonly(connection, database) == 1)
+            throw fileRefusal(file);
+    }
 }
 
 /// Runs work on one of the two files, naming it in what goes wrong.
@@ -53,6 +65,9 @@ void naming(const QString& file, Work work)
     try {
         work();
     } catch (const StoreError& error) {
+        // Unless what went wrong names it already.
+        if (error.text().contains(QDir::toNativeSeparators(file)))
+            throw;
         throw StoreError(error.text() + "\nArchivo: " + QDir::toNativeSeparators(file));
     }
 }
@@ -62,16 +77,18 @@ void naming(const QString& file, Work work)
 template <class Work>
 void Store::talking(Work work)
 {
-    m_wait.talking([&] {
-        try {
-            work();
-        } catch (const SQLite::Exception& error) {
-            // Rights taken away while the program runs; SQLite names neither file nor folder.
-            if (isRefusedWrite(error.getErrorCode()))
-                refuseWhatCannotBeWritten();
-            throw;
-        }
-    });
+    try {
+        m_wait.talking(work);
+    } catch (const SQLite::Exception& error) {
+        // Rights taken away while the program runs, or a disk that fails; SQLite names neither file nor
+        // folder.
+        sqlite3* connection = m_database ? m_database->getHandle() : nullptr;
+        const auto files = writtenFirst(m_installation, connection);
+        if (mayBeARefusedWrite(error.getErrorCode()))
+            refuseFilesOpenedForReading(connection, files);
+        const std::array named{files[0].file, files[1].file};
+        throw explainSqliteFailure(error, named);
+    }
 }
 
 Store::Store(const Installation& installation, WaitHandler waitHandler, WaitOver waitOver)
@@ -85,6 +102,7 @@ Store::Store(const Installation& installation, Access access, WaitHandler waitHa
     : m_installation(installation), m_presence(installation, "puestos"),
       m_wait(std::move(waitHandler), std::move(waitOver))
 {
+    checkDeletions();
     for (const QString& file : {installation.dataFile(), installation.settingsFile()}) {
         if (access == Access::Existing && !QFileInfo::exists(file))
             throw StoreError("No se encuentran los datos de la tienda: falta "
@@ -160,29 +178,11 @@ void Store::checkDatabase(const QString& database)
 
 void Store::refuseWhatCannotBeWritten() const
 {
-    std::array<std::pair<const char*, QString>, 2> files = {
-        {{"main", m_installation.dataFile()}, {"LIBRES", m_installation.settingsFile()}}};
-    // A write refused while the program runs names first the file that was being written.
-    std::ranges::stable_partition(files, [this](const auto& file) {
-        return m_database && sqlite3_txn_state(m_database->getHandle(), file.first) == SQLITE_TXN_WRITE;
-    });
-    // SQLite opens a file that it may not write for reading alone, without a word.
-    for (const auto& [database, file] : files) {
-        if (m_database && sqlite3_db_readonly(m_database->getHandle(), database) == 1) {
-            throw StoreError(QString("No hay permiso para escribir en el archivo de los datos (%1). Pida a "
-                                     "quien administra los equipos de la tienda que dé a este usuario "
-                                     "permiso para escribir en él y en su carpeta.")
-                                 .arg(QDir::toNativeSeparators(file)));
-        }
-    }
-    for (const auto& [database, file] : files) {
-        if (!mayMakeFilesBeside(file)) {
-            throw StoreError(QString("No hay permiso para escribir en la carpeta de los datos (%1). Pida a "
-                                     "quien administra los equipos de la tienda que dé a este usuario "
-                                     "permiso para escribir en ella y en sus archivos.")
-                                 .arg(QDir::toNativeSeparators(QFileInfo(file).path())));
-        }
-    }
+    sqlite3* connection = m_database ? m_database->getHandle() : nullptr;
+    const auto files = writtenFirst(m_installation, connection);
+    refuseFilesOpenedForReading(connection, files);
+    const std::array named{files[0].file, files[1].file};
+    refuseFoldersThatCannotBeWritten(named);
 }
 
 int Store::execute(const QString& sql, const Values& values)

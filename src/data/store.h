@@ -30,10 +30,6 @@ public:
     /// Stored as user_version of both databases.
     static constexpr int SchemaVersion = 1;
 
-    /// Beside each database, a start makes and removes at once a file named after it with this and six
-    /// letters, to learn whether it may make its journal there. A workstation killed in between leaves it.
-    static constexpr char ProbeInfix[] = "-prueba-";
-
     using WaitHandler = BusyWait::Handler;
     using WaitOver = BusyWait::Over;
 
@@ -114,7 +110,7 @@ private:
     /// Takes the shared presence back after holding it alone; giving that wait up throws LeftTheShop.
     void rejoin();
     /// Runs code that talks to SQLite: its failures leave as StoreError, or WaitAbandoned; a write refused
-    /// names the file or the folder that refused it.
+    /// names the file or the folder that refused it, and a fault of the disk the file.
     template <class Work>
     void talking(Work work);
 

@@ -1,6 +1,7 @@
 #include "programas/maintenance.h"
 
 #include "data/snapshot.h"
+#include "data/sqlite_errors.h"
 #include "data/store_error.h"
 
 #include <QScopeGuard>
@@ -291,7 +292,7 @@ void regenerar(Store& store)
         removeSuperJournals(store);
         // No workstation is starting meanwhile, so each probe left is one whose maker was killed.
         for (const QString& database : {store.installation().dataFile(), store.installation().settingsFile()})
-            removeBeside(database, QString(Store::ProbeInfix) + "??????");
+            removeBeside(database, QString(ProbeInfix) + "??????");
     });
     if (!QFileInfo::exists(store.installation().markerFile()))
         std::cout << "Warning! No Procedure File Found!" << std::endl;

@@ -384,6 +384,152 @@ TEST_F(StoreTest, WriteRefusedLaterNamesTheFolderThatRefusedIt)
 #endif
 }
 
+namespace {
+
+/// Stores two colours, two settings or all four in one act.
+void actOn(Store& store, Writes writes)
+{
+    Transaction act(store, writes);
+    if (writes != Writes::Settings) {
+        store.insert("COLORES", {{"NOMBRE", "ROJO"}});
+        store.insert("COLORES", {{"NOMBRE", "VERDE"}});
+    }
+    if (writes != Writes::Tables)
+        store.execute("UPDATE CONTENEDOR SET BACKUPV = 1, EXISTEN = 9");
+    act.commit();
+}
+
+/// How much of what actOn stores is in the shop, read by a new connection, which finishes or undoes
+/// whatever commit was left unfinished; and whether both files are whole after that, with no journal left.
+std::pair<int, bool> storedOf(const Installation& installation)
+{
+    Store reader(installation);
+    const qint64 stored =
+        reader.number("SELECT (SELECT count(*) FROM COLORES WHERE NOMBRE IN ('ROJO', 'VERDE'))"
+                      " + (SELECT BACKUPV + (EXISTEN = 9) FROM CONTENEDOR)");
+    const bool whole = reader.text("PRAGMA main.integrity_check") == "ok"
+                       && reader.text("PRAGMA LIBRES.integrity_check") == "ok"
+                       && !QFileInfo::exists(installation.dataFile() + "-journal")
+                       && !QFileInfo::exists(installation.settingsFile() + "-journal");
+    return {int(stored), whole};
+}
+
+} // namespace
+
+TEST_F(StoreTest, WriteRefusedInTheMiddleOfACommitNamesTheFolderAndLeavesTheDataWhole)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
+    const QString tables = installation.dataFolder();
+    const QString settings = installation.settingsFolder();
+    // The write right of a folder goes when the commit has written the file and comes to delete a journal
+    // beside it, which SQLite then reports as a fault of the disk: the journal of one file, or with both
+    // the super-journal, whose deletion is the moment of the commit. The settings' journal after that
+    // moment leaves the commit done, and the journal to whatever reads the settings next. Wine answers
+    // that it has deleted the journal, and leaves it.
+    struct Case {
+        Writes writes;
+        QString deleted;
+        QString folder;
+        bool done;
+        bool asWine = false;
+    };
+    const Case cases[] = {
+        {Writes::Tables, "BRISONDO.DBC-journal", tables, false},
+        {Writes::Settings, "LIBRES.DB-journal", settings, false},
+        {Writes::Both, "BRISONDO.DBC-mj", tables, false},
+        {Writes::Both, "LIBRES.DB-journal", settings, true},
+        {Writes::Tables, "BRISONDO.DBC-journal", tables, false, true},
+        {Writes::Both, "BRISONDO.DBC-mj", tables, false, true},
+    };
+    for (const auto& [writes, deleted, taken, done, asWine] : cases) {
+        SCOPED_TRACE(deleted.toStdString() + (asWine ? " as Wine" : ""));
+        const AnotherUser another(folder.path(), {}, AnotherUser::Writable);
+        const QFile::Permissions rights = QFile::permissions(taken);
+        bool armed = false;
+        const BeforeDeleting refusing([&](const QString& file) {
+            if (!armed || !QFileInfo(file).fileName().startsWith(deleted))
+                return SQLITE_OK;
+            armed = false;
+            EXPECT_TRUE(QFile::setPermissions(
+                taken,
+                rights & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther)));
+            return asWine ? SQLITE_DONE : SQLITE_OK;
+        });
+        const int all = writes == Writes::Both ? 4 : 2;
+        {
+            Store writer(installation);
+            armed = true;
+            try {
+                actOn(writer, writes);
+                EXPECT_TRUE(done) << "written";
+            } catch (const StoreError& error) {
+                EXPECT_FALSE(done) << "refused";
+                EXPECT_EQ(error.text(), dataFolderRefusal(taken));
+            }
+            EXPECT_FALSE(armed) << "the commit deleted no such file";
+            // Until the right comes back, whatever reads the file finds the journal that it cannot delete.
+            const QString bothFiles =
+                "SELECT (SELECT count(*) FROM COLORES) + (SELECT count(*) FROM CONTENEDOR)";
+            try {
+                writer.number(bothFiles);
+                ADD_FAILURE() << "read";
+            } catch (const StoreError& error) {
+                EXPECT_EQ(error.text(), dataFolderRefusal(taken));
+            }
+            QFile::setPermissions(taken, rights);
+            // Then the same connection works again.
+            EXPECT_GE(writer.number(bothFiles), 2);
+        }
+        const auto [stored, whole] = storedOf(installation);
+        EXPECT_TRUE(whole);
+        EXPECT_EQ(stored, done ? all : 0);
+        // Once the right is back, the act is stored.
+        if (stored == 0)
+            actOn(store, writes);
+        EXPECT_EQ(storedOf(installation).first, all);
+        store.execute("DELETE FROM COLORES WHERE NOMBRE IN ('ROJO', 'VERDE')");
+        store.execute("UPDATE CONTENEDOR SET BACKUPV = 0, EXISTEN = 1");
+    }
+#endif
+}
+
+TEST_F(StoreTest, FaultOfTheDiskInTheMiddleOfACommitNamesTheFileInSpanish)
+{
+    // A disk that fails as the commit comes to delete the journal of the tables, once; or that answers
+    // that it has deleted it, and keeps it.
+    for (const int answer : {SQLITE_IOERR_DELETE, SQLITE_DONE}) {
+        SCOPED_TRACE(answer);
+        bool failing = false;
+        const BeforeDeleting faulty([&](const QString& file) {
+            if (!failing || !file.endsWith("BRISONDO.DBC-journal"))
+                return SQLITE_OK;
+            failing = false;
+            return answer;
+        });
+        {
+            Store writer(installation);
+            failing = true;
+            try {
+                actOn(writer, Writes::Tables);
+                ADD_FAILURE() << "written";
+            } catch (const StoreError& error) {
+                EXPECT_EQ(error.text(),
+                          "No se puede leer o escribir en el disco de los datos ("
+                              + QDir::toNativeSeparators(installation.dataFile())
+                              + "). Puede que el disco falle, o que se haya perdido la conexión "
+                                "con el equipo que comparte su carpeta.");
+            }
+            EXPECT_FALSE(failing);
+        }
+        // The journal left behind undoes the commit.
+        const auto [stored, whole] = storedOf(installation);
+        EXPECT_TRUE(whole);
+        EXPECT_EQ(stored, 0);
+    }
+}
+
 TEST_F(StoreTest, NewLocksTakeTheOwnerAndPermissionsOfTheData)
 {
 #ifdef Q_OS_WIN

@@ -261,6 +261,42 @@ TEST_F(Maintenance, FailedBackupSaysThatTheFolderIsNotWritable)
 #endif
 }
 
+TEST_F(Maintenance, BackupAfterACommitCutShortByARefusedWriteNamesTheDataFolder)
+{
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
+#else
+    const QString data = installation.dataFolder();
+    const QFile::Permissions rights = QFile::permissions(data);
+    QString said;
+    {
+        const AnotherUser another(folder.path(), {}, AnotherUser::Writable);
+        {
+            // The right goes as the commit comes to delete the journal, which stays.
+            const BeforeDeleting taking([&](const QString& file) {
+                if (file.endsWith("BRISONDO.DBC-journal")) {
+                    EXPECT_TRUE(
+                        QFile::setPermissions(data, rights
+                                                        & ~(QFile::WriteOwner | QFile::WriteUser
+                                                            | QFile::WriteGroup | QFile::WriteOther)));
+                }
+                return SQLITE_OK;
+            });
+            EXPECT_THROW(store.insert("COLORES", {{"NOMBRE", "ROJO"}}), StoreError);
+        }
+        said = failureOf(folder.path());
+        QFile::setPermissions(data, rights);
+        EXPECT_FALSE(QFileInfo::exists(copy.folder()));
+        // Once the right is back, the copy is made, without what the commit cut short wrote.
+        EXPECT_EQ(failureOf(folder.path()), "");
+    }
+    EXPECT_EQ(said, Failed + "No hay permiso para escribir en la carpeta de los datos (" + native(data)
+                        + "). Pida a quien administra los equipos de la tienda que dé a este usuario permiso "
+                          "para escribir en ella y en sus archivos.");
+    EXPECT_EQ(Store(copy).number("SELECT count(*) FROM COLORES WHERE NOMBRE = 'ROJO'"), 0);
+#endif
+}
+
 TEST_F(Maintenance, FailedBackupSaysThatTheDiskIsFull)
 {
 #ifndef Q_OS_LINUX

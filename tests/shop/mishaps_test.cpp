@@ -74,22 +74,38 @@ TEST_F(Mishaps, ReadOnlyFolder)
 #ifdef Q_OS_WIN
     GTEST_SKIP() << "Takes the rights away with chmod and seteuid, which Windows has not";
 #else
-    {
+    const QString refusal = "No hay permiso para escribir en la carpeta de los datos ("
+                            + QDir::toNativeSeparators(installation.dataFolder())
+                            + "). Pida a quien administra los equipos de la tienda que dé a este usuario "
+                              "permiso para escribir en ella y en sus archivos.";
+    // From the start SQLite cannot make the journal beside the tables; in the middle of the commit, once it
+    // has written them, it cannot delete it. It names nothing either way, in English.
+    for (const bool midway : {false, true}) {
+        SCOPED_TRACE(midway ? "in the middle of the commit" : "from the start");
         // No permission stops root, so root becomes nobody for the while.
         const uid_t self = geteuid();
-        outputOf("chmod", {"-R", "a+rX,a-w", folder.path()});
+        const QFile::Permissions rights = QFile::permissions(installation.dataFolder());
+        constexpr QFile::Permissions Writes =
+            QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+        outputOf("chown", {"-R", QString("%1:%1").arg(self == 0 ? 65534 : self), folder.path()});
         const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(installation.dataFolder(), rights);
             EXPECT_EQ(seteuid(self), 0);
-            outputOf("chmod", {"-R", "u+w", folder.path()});
+            outputOf("chown", {"-R", QString("%1:%1").arg(self), folder.path()});
         });
         ASSERT_EQ(seteuid(self == 0 ? 65534 : self), 0);
+        if (!midway) {
+            ASSERT_TRUE(QFile::setPermissions(installation.dataFolder(), rights & ~Writes));
+        }
+        const BeforeDeleting taking([&](const QString& file) {
+            if (midway && file.endsWith("BRISONDO.DBC-journal")) {
+                EXPECT_TRUE(QFile::setPermissions(installation.dataFolder(), rights & ~Writes));
+            }
+            return SQLITE_OK;
+        });
         pay();
-        // SQLite cannot make the journal beside the tables, and says so in English, naming nothing.
-        EXPECT_EQ(user.acknowledge().text,
-                  "No hay permiso para escribir en la carpeta de los datos ("
-                      + QDir::toNativeSeparators(installation.dataFolder())
-                      + "). Pida a quien administra los equipos de la tienda que dé a este usuario permiso "
-                        "para escribir en ella y en sus archivos.");
+        EXPECT_EQ(user.acknowledge().text, refusal);
+        EXPECT_FALSE(user.message());
     }
     expectNothingStoredAndTheSaleStillOnScreen();
     pay();

@@ -130,6 +130,37 @@ bool AnotherUser::isRoot()
 }
 #endif
 
+namespace {
+
+const BeforeDeleting* deleting = nullptr;
+
+} // namespace
+
+BeforeDeleting::BeforeDeleting(Hook before)
+    : m_before(std::move(before)),
+#ifdef Q_OS_WIN
+      m_system(sqlite3_vfs_find("win32")),
+#else
+      m_system(sqlite3_vfs_find("unix")),
+#endif
+      m_delete(m_system->xDelete)
+{
+    Q_ASSERT(!deleting);
+    deleting = this;
+    // Changed in place, so that the connections that are open, and the file systems that wrap it, call it.
+    m_system->xDelete = [](sqlite3_vfs* vfs, const char* name, int syncFolder) {
+        if (const int answer = deleting->m_before(QString::fromUtf8(name)); answer != SQLITE_OK)
+            return answer == SQLITE_DONE ? SQLITE_OK : answer;
+        return deleting->m_delete(vfs, name, syncFolder);
+    };
+}
+
+BeforeDeleting::~BeforeDeleting()
+{
+    m_system->xDelete = m_delete;
+    deleting = nullptr;
+}
+
 MessageInTheWay::MessageInTheWay(QWidget* control, QString button)
     : m_control(control), m_button(std::move(button))
 {

@@ -7,6 +7,8 @@
 #include "support/matchers.h"
 #include "ui/context.h"
 
+#include <sqlite3.h>
+
 #include <span>
 
 namespace tarvelo {
@@ -60,6 +62,24 @@ private:
     std::vector<std::pair<QString, QFile::Permissions>> m_taken;
 };
 #endif
+
+/// While it lives, the system's file system under SQLite calls `before` with the name of each file just
+/// before it deletes it, as a commit deletes its journals, on every connection. An error code that `before`
+/// returns is the answer in place of the deletion; SQLITE_DONE answers that the file is deleted and leaves
+/// it, as Wine does in a folder that may not be written. One at a time.
+class BeforeDeleting {
+public:
+    using Hook = std::function<int(const QString& file)>;
+
+    explicit BeforeDeleting(Hook before);
+    ~BeforeDeleting();
+    Q_DISABLE_COPY_MOVE(BeforeDeleting)
+
+private:
+    Hook m_before;
+    sqlite3_vfs* m_system;
+    decltype(sqlite3_vfs::xDelete) m_delete;
+};
 
 /// What the user does, named for the failures that follow it.
 using Step = std::pair<QString, std::function<void()>>;

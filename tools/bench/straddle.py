@@ -29,6 +29,7 @@ import os
 import queue
 import random
 import shutil
+import signal
 import sqlite3
 import subprocess
 import sys
@@ -129,6 +130,10 @@ class Linux:
     def documents(self, instance):
         return instance.home
 
+    def holder(self, instance):
+        """A process that holds the data file as a writer, and what lets it go."""
+        return (["sqlite3", instance.shop.data], "BEGIN EXCLUSIVE;\nSELECT 'held';\n", "COMMIT;\n.quit\n")
+
     def screen(self, instance, window):
         """A screen of the program sets its X role to its name."""
         if window not in instance.names:
@@ -156,10 +161,13 @@ class Windows:
     # window are both the width of the screen, and the till is told by its id.
     SIZES = {"frmcontrase": (448, None), "frmcobrar": (773, None), "frmticket": (636, None)}
 
-    def __init__(self, folder, sample, locale):
+    def __init__(self, folder, sample, locale, helpers):
         self.program = os.path.abspath(os.path.join(folder, "Tarvelo", "tarvelo.exe"))
         self.sample = sample
         self.locale = locale
+        self.hold_store = os.path.join(helpers, "hold_store.exe")
+        run("x86_64-w64-mingw32-gcc", "-O2", "-o", self.hold_store,
+            os.path.join(os.path.dirname(os.path.abspath(__file__)), "hold_store.c"))
 
     def prepare(self, instance):
         env = instance.env
@@ -182,6 +190,10 @@ class Windows:
 
     def documents(self, instance):
         return os.path.join(instance.env["WINEPREFIX"], "drive_c", "users")
+
+    def holder(self, instance):
+        # The Windows program's locks go through the Wine server, which a Linux process's locks never meet.
+        return (["wine", self.hold_store, r"C:\Tienda\Base de Datos\BRISONDO.DBC"], "", "\n")
 
     def screen(self, instance, window):
         shell = run("xdotool", "getwindowgeometry", "--shell", window, env=instance.env, check=False)
@@ -215,8 +227,9 @@ def layer(screen):
 
 
 class Instance:
-    def __init__(self, build, display, window_manager, logs, winedebug):
+    def __init__(self, build, display, window_manager, logs, winedebug, key_log=False):
         self.build = build
+        self.key_log = key_log and logs
         self.display = f":{display}"
         self.window_manager = window_manager
         self.logs = logs
@@ -246,6 +259,11 @@ class Instance:
         if self.window_manager:
             self.processes["openbox"] = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if self.key_log:
+            # Every key that the X server handled, and those that it gave no window of a program (the root's).
+            self.processes["xinput"] = subprocess.Popen(
+                ["stdbuf", "-oL", "xinput", "test-xi2", "--root"], env=self.env, stderr=subprocess.DEVNULL,
+                stdout=open(os.path.join(self.logs, f"xinput-{self.build.name}{self.display[1:]}.log"), "w"))
         self.build.prepare(self)
         self.launch()
 
@@ -295,7 +313,7 @@ class Instance:
         try:
             self.stop_program()
         finally:
-            for name in ("openbox", "xvfb"):
+            for name in ("xinput", "openbox", "xvfb"):
                 process = self.processes.pop(name, None)
                 if process:
                     process.terminate()
@@ -314,7 +332,7 @@ class Instance:
     def top(self):
         return max(self.screens(), key=layer, default="")
 
-    def wait_top(self, screen, timeout=20.0):
+    def wait_top(self, screen, timeout=20.0, picture=True):
         """Waits until screen is the one on top, for a quarter of a second."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
@@ -323,7 +341,8 @@ class Instance:
                 if self.top() == screen:
                     return
             time.sleep(0.05)
-        raise Failed(f"{screen} does not come; on top: {self.screens()}; {self.picture('stuck')}")
+        raise Failed(f"{screen} does not come; on top: {self.screens()}"
+                     + (f"; {self.picture('stuck')}" if picture else ""))
 
     def watch(self, seconds):
         """Every screen that showed over the till in the next seconds."""
@@ -373,7 +392,7 @@ class Instance:
         self.wait_top("frmventa")
         self.keys("r")
         try:
-            self.wait_top("frmcobrar", 3)
+            self.wait_top("frmcobrar", 3, picture=False)
         except Failed:
             self.dirty = True
             return
@@ -544,9 +563,10 @@ def check_wait(instance):
     before = instance.shop.last()
     instance.scan(CREAM)
     time.sleep(0.5)
-    holder = subprocess.Popen(["sqlite3", instance.shop.data], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                              stderr=subprocess.STDOUT, text=True)
-    holder.stdin.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n")
+    command, hold, release = instance.build.holder(instance)
+    holder = subprocess.Popen(command, env=dict(instance.env, WINEDEBUG="-all"), stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    holder.stdin.write(hold)
     holder.stdin.flush()
     held = holder.stdout.readline().strip()
     try:
@@ -558,7 +578,7 @@ def check_wait(instance):
         picture = instance.picture("wait")
         time.sleep(1)
     finally:
-        holder.stdin.write("COMMIT;\n.quit\n")
+        holder.stdin.write(release)
         holder.stdin.close()
         holder.wait()
     time.sleep(1.5)
@@ -606,7 +626,7 @@ def after_close(action, after_s):
             command += ["mousemove", "--window", instance.till, "933", str(height - 128), "click", "1"]
         run(*command, env=instance.env)
         try:
-            instance.wait_top("frmcobrar", 1.5)
+            instance.wait_top("frmcobrar", 1.5, picture=False)
             acted = True
         except Failed:
             acted = False
@@ -650,11 +670,10 @@ def displays(text):
     return list(range(int(first), int(last or first) + 1))
 
 
-def spanish_locale():
-    """A folder with Spain's locale, made when the system lacks it, for Wine."""
+def spanish_locale(folder):
+    """A folder with Spain's locale, made in folder when the system lacks it, for Wine."""
     if "es_ES.utf8" in run("locale", "-a", check=False).split():
         return None
-    folder = tempfile.mkdtemp(prefix="straddle-locale-")
     run("localedef", "-i", "es_ES", "-f", "UTF-8", os.path.join(folder, "es_ES.UTF-8"), check=False)
     return folder
 
@@ -673,16 +692,16 @@ def main():
     options.add_argument("--seed", type=int, default=25)
     options.add_argument("--logs", help="a folder for the program's output, screenshots and times")
     options.add_argument("--winedebug", help="Wine's debug channels, written with the program's output")
+    options.add_argument("--key-log", action="store_true", help="the X server's own log of the keys (xinput), in --logs")
     args = options.parse_args()
     if args.logs:
         os.makedirs(args.logs, exist_ok=True)
     sample = os.path.abspath(args.sample)
-    locale = None
+    helpers = tempfile.mkdtemp(prefix="straddle-helpers-")
     if args.build == "linux":
         build = Linux(args.program or "build", sample)
     else:
-        locale = spanish_locale()
-        build = Windows(args.program or "build-windows", sample, locale)
+        build = Windows(args.program or "build-windows", sample, spanish_locale(helpers), helpers)
 
     rng = random.Random(args.seed)
     work = queue.Queue()
@@ -707,7 +726,7 @@ def main():
             print(f":{display} {label}  {'ok' if good else 'WRONG'}  {detail}", flush=True)
 
     def worker(display):
-        instance = Instance(build, display, not args.no_wm, args.logs, args.winedebug)
+        instance = Instance(build, display, not args.no_wm, args.logs, args.winedebug, args.key_log)
         try:
             instance.start()
             while True:
@@ -738,14 +757,23 @@ def main():
         finally:
             instance.stop()
 
+    def stop(*_):
+        """A stop asked for: the trials under way end, the rest are left, and every instance is stopped."""
+        while True:
+            try:
+                work.get_nowait()
+            except queue.Empty:
+                return
+
+    signal.signal(signal.SIGINT, stop)
+    signal.signal(signal.SIGTERM, stop)
     started = time.monotonic()
     threads = [threading.Thread(target=worker, args=(display,)) for display in displays(args.displays)]
     for thread in threads:
         thread.start()
     for thread in threads:
         thread.join()
-    if locale:
-        shutil.rmtree(locale, ignore_errors=True)
+    shutil.rmtree(helpers, ignore_errors=True)
 
     straddling = [result for result in results if result[0] == "straddle"]
     cases = args.cases.split(",")
@@ -764,7 +792,7 @@ def main():
         print(f"{'ok   ' if result[2] else 'WRONG'}  {result[1]}: {CHECKS[result[1]].__doc__}")
     missing = len(trials) + len(checks) - len(results)
     if missing:
-        print(f"{missing} trials or checks not run: an instance stopped")
+        print(f"{missing} trials or checks not run: the run was stopped, or an instance stopped")
     return 0 if not missing and all(result[2] for result in results) else 1
 
 

@@ -54,7 +54,17 @@ MINIMUM = 2
 GAPS_MS = (2, 8, 15, 25, 40, 60)
 CASES = ("before", "among", "before-enter", "no-enter")
 SCAN_GAP_MS = 8
+# Places on the till, from its top left corner (or its bottom, below 0).
+COMPLEMENTOS = (295, 100)
+DESCRIPCION = (635, 100)
+COMMAND_BOX = (100, 162)
+FIRST_FOUND = (150, 252)
+COBRAR = (933, -128)
 HAND_GAP_MS = 150
+
+
+# What a trial or a check gives: right, wrong, or not tried where it cannot be (None).
+VERDICTS = {True: "ok", False: "WRONG", None: "n/a"}
 
 
 def run(*command, env=None, check=True):
@@ -372,13 +382,17 @@ class Instance:
     def hand(self, text):
         self.keys(*text, gap=HAND_GAP_MS)
 
-    def click(self, x, y, count=1):
-        """A click on the till, at a place measured from its top left corner, or from its bottom with y < 0."""
+    def on_till(self, x, y, count=1):
+        """xdotool's words for a click on the till, at a place measured from its top left corner, or from its
+        bottom with y < 0: the till's layout grows with its window, which a title bar makes shorter under Wine."""
         if y < 0:
             y += int(dict(line.split("=", 1) for line in run("xdotool", "getwindowgeometry", "--shell", self.till,
                                                              env=self.env).splitlines())["HEIGHT"])
-        run("xdotool", "mousemove", "--window", self.till, str(x), str(y), "click", "--repeat", str(count),
-            "--delay", "80", "1", env=self.env)
+        return ["mousemove", "--window", self.till, str(x), str(y), "click", "--repeat", str(count), "--delay", "80",
+                "1"]
+
+    def click(self, x, y, count=1):
+        run("xdotool", *self.on_till(x, y, count), env=self.env)
 
     def pdfs(self):
         found = []
@@ -386,21 +400,34 @@ class Instance:
             found += [os.path.join(folder, name) for name in files if name.endswith(".pdf")]
         return found
 
-    def collect(self, given="100"):
-        """Collects the sale on show and ends its last choice with SALIR. When COBRAR does nothing, as when the
-        sale is empty, the instance is started again after the trial, with nothing left in its boxes."""
+    def open_collect(self, timeout=3.0):
+        """COBRAR by its key R; False when its panel does not open, as when the sale is empty. The instance is then
+        started again after the trial, with nothing left in its boxes."""
         self.wait_top("frmventa")
         self.keys("r")
         try:
-            self.wait_top("frmcobrar", 3, picture=False)
+            self.wait_top("frmcobrar", timeout, picture=False)
+            return True
         except Failed:
             self.dirty = True
-            return
-        run("xdotool", "type", given, env=self.env)
+            return False
+
+    def pay(self):
+        """100 typed in the collect's panel, and ACEPTAR: the sale is stored and its last choice shows."""
+        run("xdotool", "type", "100", env=self.env)
         self.keys("alt+a")
         self.wait_top("frmticket")
+
+    def leave(self):
+        """SALIR in the last choice."""
         self.keys("s")
         self.wait_top("frmventa")
+
+    def collect(self):
+        """Collects the sale on show, if any, and ends its last choice with SALIR."""
+        if self.open_collect():
+            self.pay()
+            self.leave()
 
 
 # --- The straddling trials ---------------------------------------------------------------------------------------
@@ -503,9 +530,7 @@ def during_last_choice(after_s):
         pdfs = set(instance.pdfs())
         instance.scan(CREAM)
         time.sleep(0.5)
-        instance.wait_top("frmventa")
-        instance.keys("r")
-        instance.wait_top("frmcobrar")
+        instance.open_collect()
         run("xdotool", "type", "100", env=instance.env)
         run("xdotool", "key", "alt+a", "sleep", str(after_s), "key", "--delay", str(SCAN_GAP_MS), *SCARF,
             "Return", env=instance.env)
@@ -514,8 +539,7 @@ def during_last_choice(after_s):
         picture = instance.picture("last-choice")
         if showing != "frmticket":
             raise Failed(f"on top after the scan: {instance.screens()}; {picture}")
-        instance.keys("s")
-        instance.wait_top("frmventa")
+        instance.leave()
         time.sleep(0.3)
         instance.collect()
         sales = instance.shop.sales_after(before)
@@ -527,15 +551,51 @@ def during_last_choice(after_s):
     return check
 
 
+def check_print_dialog(instance):
+    """TICKET in the last choice, the scarf scanned in the system's print dialog: neither typed nor pressed.
+
+    No ticket printer is set, so TICKET opens the print dialog; Esc closes it after the scan."""
+    instance.shop.stock(cream=9, scarf=9)
+    before = instance.shop.last()
+    pdfs = set(instance.pdfs())
+    instance.scan(CREAM)
+    time.sleep(0.5)
+    instance.open_collect()
+    instance.pay()
+    instance.keys("t")
+    deadline = time.monotonic() + 10
+    while not instance.top().startswith("other:") and time.monotonic() < deadline:
+        time.sleep(0.1)
+    dialog = instance.top()
+    if not dialog.startswith("other:"):
+        # Under Wine, which has no printer, TICKET opens no dialog.
+        instance.wait_top("frmventa")
+        instance.collect()
+        return None, f"not tried: no print dialog showed, on top {dialog!r}"
+    time.sleep(0.5)
+    instance.scan(SCARF)
+    time.sleep(1)
+    after_scan = instance.top()
+    picture = instance.picture("print-dialog")
+    if after_scan == dialog:
+        instance.keys("Escape")
+    instance.wait_top("frmventa")
+    time.sleep(0.3)
+    instance.collect()
+    sales = instance.shop.sales_after(before)
+    printed = set(instance.pdfs()) - pdfs
+    good = after_scan == dialog and not printed and sales[0][0] == lines(CREAM_NAME)
+    return good, (f"dialog {dialog!r}, on top after the scan {after_scan!r}; printed {sorted(printed)}; "
+                  f"stored {sales}; {picture}")
+
+
 def check_collect_panel(instance):
     """The scarf scanned while the collect's panel is open: refused, neither typed nor kept."""
     instance.shop.stock(cream=9, scarf=9, belt=9)
     before = instance.shop.last()
     instance.scan(CREAM)
     time.sleep(0.5)
-    instance.wait_top("frmventa")
-    instance.keys("r")
-    instance.wait_top("frmcobrar")
+    instance.open_collect()
     instance.scan(SCARF)
     time.sleep(0.3)
     picture = instance.picture("collect-panel")
@@ -543,11 +603,8 @@ def check_collect_panel(instance):
     on_top = instance.top()
     if on_top != "frmcobrar":
         raise Failed(f"on top after the scan: {instance.screens()}; {picture}")
-    run("xdotool", "type", "100", env=instance.env)
-    instance.keys("alt+a")
-    instance.wait_top("frmticket")
-    instance.keys("s")
-    instance.wait_top("frmventa")
+    instance.pay()
+    instance.leave()
     # The next sale must be the belt's alone.
     instance.scan(BELT)
     time.sleep(0.5)
@@ -592,9 +649,9 @@ def check_search_box(instance):
     """COMPLEMENT., DESCRIPCION, BU typed, the belt scanned, F typed: the search reads BUF and lists the scarf."""
     instance.shop.stock(scarf=9, belt=9)
     before = instance.shop.last()
-    instance.click(295, 100)
+    instance.click(*COMPLEMENTOS)
     time.sleep(0.8)
-    instance.click(635, 100)
+    instance.click(*DESCRIPCION)
     time.sleep(0.8)
     instance.hand("bu")
     time.sleep(0.5)
@@ -604,10 +661,10 @@ def check_search_box(instance):
     time.sleep(1)
     picture = instance.picture("search")
     # The first thing listed, taken with a double click: the scarf when the search reads BUF.
-    instance.click(150, 252, count=2)
+    instance.click(*FIRST_FOUND, count=2)
     time.sleep(1)
     # Back to the command box, should the search still be open.
-    instance.click(100, 162)
+    instance.click(*COMMAND_BOX)
     instance.collect()
     sales = instance.shop.sales_after(before)
     return [s for s, _ in sales] == [lines(BELT_NAME, SCARF_NAME)], f"stored {sales}; the search: {picture}"
@@ -621,23 +678,16 @@ def after_close(action, after_s):
         command = ["xdotool", "key", "--delay", str(SCAN_GAP_MS), *CREAM, "Return",
                    "sleep", f"{WARNING_MS / 1000 + after_s:.3f}", *press]
         if action == "click":
-            height = int(dict(line.split("=", 1) for line in run(
-                "xdotool", "getwindowgeometry", "--shell", instance.till, env=instance.env).splitlines())["HEIGHT"])
-            command += ["mousemove", "--window", instance.till, "933", str(height - 128), "click", "1"]
+            command += instance.on_till(*COBRAR)
         run(*command, env=instance.env)
         try:
             instance.wait_top("frmcobrar", 1.5, picture=False)
             acted = True
         except Failed:
             acted = False
-            instance.wait_top("frmventa")
-            instance.keys("r")
-            instance.wait_top("frmcobrar")
-        run("xdotool", "type", "100", env=instance.env)
-        instance.keys("alt+a")
-        instance.wait_top("frmticket")
-        instance.keys("s")
-        instance.wait_top("frmventa")
+            instance.open_collect()
+        instance.pay()
+        instance.leave()
         sales = instance.shop.sales_after(before)
         return acted and [s for s, _ in sales] == [lines(CREAM_NAME)], \
             f"{'COBRAR opened' if acted else 'nothing happened'}; stored {sales}"
@@ -654,6 +704,7 @@ CHECKS = {
     "no-enter": check_no_enter,
     "letter-left": check_letter_left,
     **{f"last-choice-{after}": during_last_choice(after) for after in (0, 0.2, 0.4, 0.8)},
+    "print-dialog": check_print_dialog,
     "collect-panel": check_collect_panel,
     "wait": check_wait,
     "search-box": check_search_box,
@@ -723,7 +774,7 @@ def main():
             results.append(result)
             kind, what, good, detail, display = result
             label = f"{what[0]:3d} ms  {what[1]:13s}" if kind == "straddle" else what
-            print(f":{display} {label}  {'ok' if good else 'WRONG'}  {detail}", flush=True)
+            print(f":{display} {label}  {VERDICTS[good]}  {detail}", flush=True)
 
     def worker(display):
         instance = Instance(build, display, not args.no_wm, args.logs, args.winedebug, args.key_log)
@@ -740,11 +791,11 @@ def main():
                         if times:
                             with lock:
                                 times.write(f":{display} {sent:.3f} {what[0]} {what[1]} "
-                                            f"{'ok' if good else 'WRONG'} {detail}\n")
+                                            f"{VERDICTS[good]} {detail}\n")
                                 times.flush()
                     else:
                         good, detail = CHECKS[what](instance)
-                    if not good:
+                    if good is False:
                         detail += f"; {instance.picture('wrong')}"
                     if instance.dirty:
                         instance.restart()
@@ -789,11 +840,11 @@ def main():
     print(f"{whole} of {len(straddling)} straddling trials whole, {len(straddling) - whole} wrong")
     people = [result for result in results if result[0] == "check"]
     for result in people:
-        print(f"{'ok   ' if result[2] else 'WRONG'}  {result[1]}: {CHECKS[result[1]].__doc__}")
+        print(f"{VERDICTS[result[2]]:5s}  {result[1]}: {CHECKS[result[1]].__doc__.split(chr(10))[0]}")
     missing = len(trials) + len(checks) - len(results)
     if missing:
         print(f"{missing} trials or checks not run: the run was stopped, or an instance stopped")
-    return 0 if not missing and all(result[2] for result in results) else 1
+    return 0 if not missing and all(result[2] is not False for result in results) else 1
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ Then the checks of what a person does around scans (CHECKS below), each reading 
 
     tools/bench/straddle.py [--build linux|windows] [--program FOLDER] [--displays 90-93] [--per-case N]
                             [--gaps 2,8,15,25,40,60] [--cases before,among,...] [--checks NAME,...|none]
-                            [--no-wm] [--seed N] [--logs FOLDER] [--winedebug CHANNELS]
+                            [--no-wm] [--seed N] [--logs FOLDER] [--winedebug CHANNELS] [--key-log]
 
 Each display of --displays runs one instance of its own, side by side: an Xvfb display, openbox on it (unless
 --no-wm), a copy of the sample shop and, for the Windows build, a Wine prefix. The trials are shared out among
@@ -21,7 +21,9 @@ BUILD/Tarvelo/tarvelo.exe under Wine (default build-windows), on a shop made by 
 build/ (--sample). Everything started is stopped by its process id at the end, and Wine by `wineserver -k` of
 its own prefix. --logs keeps each instance's error output (with Wine's debug channels of --winedebug), a
 screenshot of each wrong trial and a line per trial with its times, in that folder.
-It needs Xvfb, openbox, xdotool, xprop, sqlite3, ImageMagick's import and, for Windows, wine.
+tools/bench/wine_keys.py reads Wine's debug output back, key by key. docs/benchmark.md says what each case and
+check means, and what the script cannot see.
+It needs Xvfb, openbox, xdotool, xprop, sqlite3, ImageMagick's import and, for Windows, wine and MinGW's gcc.
 """
 
 import argparse

@@ -56,13 +56,13 @@ MINIMUM = 2
 GAPS_MS = (2, 8, 15, 25, 40, 60)
 CASES = ("before", "among", "before-enter", "no-enter")
 SCAN_GAP_MS = 8
+HAND_GAP_MS = 150
 # Places on the till, from its top left corner (or its bottom, below 0).
 COMPLEMENTOS = (295, 100)
 DESCRIPCION = (635, 100)
 COMMAND_BOX = (100, 162)
 FIRST_FOUND = (150, 252)
 COBRAR = (933, -128)
-HAND_GAP_MS = 150
 
 
 # What a trial or a check gives: right, wrong, or not tried where it cannot be (None).
@@ -169,9 +169,9 @@ class Linux:
 
 class Windows:
     name = "windows"
-    # What Wine gives each kind of window of the program under openbox, width and height; the till and the main
-    # window are both the width of the screen, and the till is told by its id.
-    SIZES = {"frmcontrase": (448, None), "frmcobrar": (773, None), "frmticket": (636, None)}
+    # The width that Wine gives each kind of window of the program under openbox. The till and the main window
+    # are both the width of the screen, and the till is told by its id; any other width is a message.
+    WIDTHS = {448: "frmcontrase", 773: "frmcobrar", 636: "frmticket"}
 
     def __init__(self, folder, sample, locale, helpers):
         self.program = os.path.abspath(os.path.join(folder, "Tarvelo", "tarvelo.exe"))
@@ -218,10 +218,7 @@ class Windows:
             return "frmventa"
         if width >= 1000:
             return "frmprincipal"
-        for name, (known_width, known_height) in self.SIZES.items():
-            if width == known_width and known_height in (None, height):
-                return name
-        return f"message {width}x{height}"
+        return self.WIDTHS.get(width, f"message {width}x{height}")
 
     def stop(self, instance):
         wine("wineserver", "-k", env=instance.env)
@@ -272,7 +269,7 @@ class Instance:
             self.processes["openbox"] = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if self.key_log:
-            # Every key that the X server handled, and those that it gave no window of a program (the root's).
+            # Every key that the X server handled, as the keyboard device sent it.
             self.processes["xinput"] = subprocess.Popen(
                 ["stdbuf", "-oL", "xinput", "test-xi2", "--root"], env=self.env, stderr=subprocess.DEVNULL,
                 stdout=open(os.path.join(self.logs, f"xinput-{self.build.name}{self.display[1:]}.log"), "w"))
@@ -436,7 +433,7 @@ class Instance:
 
 
 def straddle(instance, gap, case, rng):
-    """Returns the planned offset of the close from the scarf's first key, what was stored and whether it is whole."""
+    """One straddling trial: whether the sale is whole, its planned close and lines, and when its keys went."""
     instance.shop.stock(cream=MINIMUM, scarf=MINIMUM)
     enter = case != "no-enter"
     span = gap * (len(SCARF) - 1)

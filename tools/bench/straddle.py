@@ -399,9 +399,10 @@ class Instance:
             found += [os.path.join(folder, name) for name in files if name.endswith(".pdf")]
         return found
 
-    def open_collect(self, timeout=3.0):
-        """COBRAR by its key R; False when its panel does not open, as when the sale is empty. The instance is then
-        started again after the trial, with nothing left in its boxes."""
+    def open_collect(self, timeout=8.0):
+        """COBRAR by its key R; False when its panel does not open, as when the sale is empty (Wine with no window
+        manager opens it 2 s late). The instance is then started again after the trial, with nothing left in its
+        boxes."""
         self.wait_top("frmventa")
         self.keys("r")
         try:

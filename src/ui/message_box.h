@@ -72,6 +72,8 @@ private:
     QLabel* m_text = nullptr;
     QTimer* m_unlight = nullptr;
     bool m_closedByItself = false;
+    /// It showed without taking the keyboard.
+    bool m_keyboardless = false;
 };
 
 } // namespace tarvelo

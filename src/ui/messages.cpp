@@ -60,6 +60,7 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
     text->ensurePolished();
     text->setMinimumHeight(qMax(56, text->heightForWidth(text->width())));
     setAccessibleDescription(message.text);
+    showWithoutKeyboard();
 
     std::vector<Button*> answers;
     if (message.preset) {
@@ -91,6 +92,7 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
 void MessageBox::showEvent(QShowEvent* event)
 {
     Screen::showEvent(event);
+    m_keyboardless = isKeyboardless();
     if (PressGuard* guard = Application::pressGuard())
         guard->messageShown();
 }
@@ -158,6 +160,8 @@ void MessageBox::after(Timeout delay, std::function<void()> action)
 
 void MessageBox::handKeyboardBack()
 {
+    if (m_keyboardless)
+        return;
     // Before the window goes: the window system would otherwise leave the keyboard nowhere until the program
     // activates the next, and lose what is typed meanwhile, such as the rest of a scan.
     if (QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
@@ -167,6 +171,11 @@ void MessageBox::handKeyboardBack()
 
 void MessageBox::putAway()
 {
+    // Without the keyboard no key was ever sent to its window.
+    if (m_keyboardless) {
+        deleteLater();
+        return;
+    }
     QTimer::singleShot(PressGuard::Moment, this, &QObject::deleteLater);
     // One with a parent goes with it at the latest.
     if (!parentWidget())

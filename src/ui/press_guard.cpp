@@ -2,6 +2,7 @@
 
 #include "ui/application.h"
 #include "ui/scan_keys.h"
+#include "ui/screen.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -19,6 +20,25 @@ bool drop(QEvent* event)
 {
     event->accept();
     return true;
+}
+
+/// The window in front, when a key that reached `aimed` is meant for it instead: a screen that shows
+/// without the keyboard in front of the window that has it, or the window in front of one that has gone
+/// by now. Qt itself hands a popup the keys of the window beneath it.
+QWidget* routedTo(const QWindow* aimed)
+{
+    QWidget* front = Application::frontWindow();
+    if (!front || !aimed || front == QApplication::activePopupWidget() || front->windowHandle() == aimed)
+        return nullptr;
+    return front;
+}
+
+/// Whether the mouse, the finger, the wheel and the window manager's close are kept off `watched`, a window
+/// behind a screen that shows without the keyboard, as Qt keeps them off a window behind a modal one.
+bool isBehind(const QObject* watched)
+{
+    const Screen* front = Screen::keyboardlessInFront();
+    return front && watched != front->windowHandle() && !QApplication::activePopupWidget();
 }
 
 } // namespace
@@ -97,9 +117,9 @@ bool PressGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel: return watched->isWindowType() && filterTouch(watched, event);
-    case QEvent::Wheel: return m_held && watched->isWindowType() && drop(event);
+    case QEvent::Wheel: return (m_held || isBehind(watched)) && watched->isWindowType() && drop(event);
     case QEvent::Close:
-        if (!m_held || !watched->isWindowType())
+        if (!(m_held || isBehind(watched)) || !watched->isWindowType())
             return false;
         // Ignored, so that nothing closes.
         event->ignore();
@@ -121,36 +141,48 @@ bool PressGuard::filterKey(QObject* watched, QEvent* event)
             m_overridden = code;
             return drop(event);
         }
-        // No shortcut may take a key that may yet belong to the keys held back.
+        // No shortcut of the window beneath may take a key meant for the one in front, nor one that may
+        // yet belong to the keys held back.
+        if (const auto* widget = qobject_cast<QWidget*>(watched);
+            widget && routedTo(widget->window()->windowHandle()))
+            return drop(event);
         return m_scans->mayContinue(key) && drop(event);
     case QEvent::KeyPress: {
         const bool quiet = std::exchange(m_overridden, std::nullopt) == code || isQuiet();
+        const auto* aimed = qobject_cast<QWindow*>(watched);
+        QWidget* front = routedTo(aimed);
         // What the keys set off would use the store, which is waiting: a scan is dropped too, with the
         // rest of its burst after the wait.
         if (m_held)
             m_scans->abandon();
         else if (!repeated
-                 && m_scans->judge(qobject_cast<QWindow*>(watched), key, quiet)
+                 && m_scans->judge(front ? front->windowHandle() : qobject_cast<QWindow*>(watched), key,
+                                   quiet)
                         == ScanHolder::Verdict::Pass) {
             m_droppedKeys.remove(code);
             m_heldKeys.insert(code);
-            return false;
+            if (!front)
+                return false;
+            m_scans->deliver(front, key);
+            return drop(event);
         }
         m_droppedKeys.insert(code);
         return drop(event);
     }
     default: {
         const bool dropped = m_droppedKeys.contains(code);
-        const bool seen = dropped || m_heldKeys.contains(code);
         if (!key->isAutoRepeat()) {
             m_droppedKeys.remove(code);
             m_heldKeys.remove(code);
         }
-        // The release of a press that never came, as one that the window system lost as a message closed.
-        if (!seen && !key->isAutoRepeat() && !m_held
-            && m_scans->pressLost(qobject_cast<QWindow*>(watched), key, isQuiet()))
+        if (dropped)
             return drop(event);
-        return dropped && drop(event);
+        // A button that Space presses is pressed as the key goes up.
+        if (QWidget* front = routedTo(qobject_cast<QWindow*>(watched))) {
+            m_scans->deliver(front, key);
+            return drop(event);
+        }
+        return false;
     }
     }
 }
@@ -169,7 +201,7 @@ bool PressGuard::filterMouse(QObject* watched, QEvent* event)
         const bool fresh = event->type() == QEvent::MouseButtonPress && !fromTouch;
         const bool second = fresh && m_clicks.isSecond(mouse->timestamp());
         // The second press of a double click brings both events.
-        if (isQuiet() || second
+        if (isQuiet() || second || isBehind(watched)
             || (event->type() == QEvent::MouseButtonDblClick && m_droppedButtons.testFlag(button))) {
             m_droppedButtons.setFlag(button);
             return drop(event);
@@ -195,7 +227,7 @@ bool PressGuard::filterTouch(QObject* watched, QEvent* event)
     if (event->type() == QEvent::TouchBegin) {
         m_scans->interrupt();
         const quint64 time = static_cast<QTouchEvent*>(event)->timestamp();
-        m_touchDropped = m_touchDropped || isQuiet() || m_taps.isSecond(time);
+        m_touchDropped = m_touchDropped || isQuiet() || m_taps.isSecond(time) || isBehind(watched);
         m_touching = !m_touchDropped;
         if (m_touching)
             m_taps.note(time, qobject_cast<QWindow*>(watched));

@@ -1,6 +1,7 @@
 #include "ui/scan_keys.h"
 
 #include "core/barcode.h"
+#include "ui/application.h"
 #include "ui/command_box.h"
 
 #include <QApplication>
@@ -51,17 +52,10 @@ QWidget* widgetOf(const QWindow* window)
     return found != windows.end() ? *found : nullptr;
 }
 
-/// The window that keys reach now: the topmost modal screen, or the active window.
-QWidget* frontWindow(QWindow* fallback)
+/// The window that keys are meant for now.
+QWidget* frontWindow()
 {
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup;
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-        return modal;
-    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
-        return active;
-    QWidget* window = widgetOf(fallback);
-    return window && window->isVisible() ? window : nullptr;
+    return Application::frontWindow();
 }
 
 /// The widget that a key from the window system reaches first in this window, before it climbs to the
@@ -107,17 +101,15 @@ void ScanHolder::reset()
 
 ScanHolder::Verdict ScanHolder::judge(QWindow* window, const QKeyEvent* key, bool quiet)
 {
-    // A key that the window system sent to a window that has closed since, as a message that went by
-    // itself, is the window's now in front.
-    if (const QWidget* aimed = widgetOf(window); aimed && !aimed->isVisible()) {
-        if (QWidget* front = frontWindow(nullptr)) {
-            const Verdict verdict = judgeKey(front->windowHandle(), key, quiet);
-            if (verdict == Verdict::Pass)
-                send(front, {key->key(), key->modifiers(), key->text(), key->timestamp(), {}, false});
-            return verdict == Verdict::Pass ? Verdict::Drop : verdict;
-        }
-    }
     return judgeKey(window, key, quiet);
+}
+
+void ScanHolder::deliver(QWidget* window, const QKeyEvent* key)
+{
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat());
+    copy.setTimestamp(key->timestamp());
+    const QScopedValueRollback<const QEvent*> letting(m_letting, &copy);
+    QCoreApplication::sendEvent(keyReceiver(window), &copy);
 }
 
 ScanHolder::Verdict ScanHolder::judgeKey(QWindow* window, const QKeyEvent* key, bool quiet)
@@ -185,19 +177,6 @@ ScanHolder::Verdict ScanHolder::judgeFresh(QWindow* window, const QKeyEvent* key
     return quiet ? Verdict::Hold : Verdict::Pass;
 }
 
-bool ScanHolder::pressLost(QWindow* window, const QKeyEvent* release, bool quiet)
-{
-    if (m_run.empty() || !isDigitKey(release) || !follows(release->timestamp(), m_run.back().time))
-        return false;
-    QKeyEvent press(QEvent::KeyPress, release->key(), release->modifiers(), release->text());
-    press.setTimestamp(release->timestamp());
-    if (judge(window, &press, quiet) == Verdict::Pass) {
-        if (QWidget* front = frontWindow(window))
-            send(front, {press.key(), press.modifiers(), press.text(), press.timestamp(), {}, false});
-    }
-    return true;
-}
-
 bool ScanHolder::mayContinue(const QKeyEvent* key) const
 {
     return std::ranges::any_of(m_run, &Key::held) && follows(key->timestamp(), m_run.back().time)
@@ -261,7 +240,7 @@ void ScanHolder::endScan()
     const std::vector<Key> run = std::exchange(m_run, {});
     m_quietRun = false;
     m_dropping = false;
-    QWidget* front = frontWindow(run.back().window);
+    QWidget* front = frontWindow();
     if (!front) {
         m_before.clear();
         return;
@@ -283,7 +262,7 @@ void ScanHolder::endScan()
         // A message that the code raised does not take its Enter.
         if (m_shown != shown && (each.key == Qt::Key_Return || each.key == Qt::Key_Enter))
             return;
-        QWidget* now = frontWindow(each.window);
+        QWidget* now = frontWindow();
         if (!now)
             return;
         send(now, each);

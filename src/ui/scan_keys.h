@@ -77,9 +77,9 @@ public:
     /// Whether the key goes on to `window`, is held back or is dropped; `quiet` in the moment after a
     /// message closed by itself.
     Verdict judge(QWindow* window, const QKeyEvent* key, bool quiet);
-    /// A key was released whose press never came: a digit that continues the run is taken as pressed
-    /// then. It was lost on the way, as a key that reaches a message's window just as it closes can be.
-    bool pressLost(QWindow* window, const QKeyEvent* release, bool quiet);
+    /// Sends the key, as the keyboard sent it, to what takes keys in `window`: the window in front, which
+    /// the window system's focus never reached.
+    void deliver(QWidget* window, const QKeyEvent* key);
     /// A message has come on show. One that a digit raised, as a box that reads what is typed does, never
     /// takes the Enter that follows it as closely as a scan's.
     void messageShown();

@@ -101,8 +101,12 @@ void Driver::closeAll()
                 popup->close();
                 return;
             }
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            (modal ? modal : openScreens().first())->done(QDialog::Rejected);
+            auto* front = qobject_cast<QDialog*>(Application::frontWindow());
+            if (!front || !front->isModal())
+                front = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (Screen* kept = Screen::keyboardlessInFront())
+                front = kept;
+            (front ? front : openScreens().first())->done(QDialog::Rejected);
         });
     }
 }
@@ -235,6 +239,11 @@ void Driver::scanInTime(const QString& code, Timeout gap, Timeout stall, bool en
     const auto messageWindow = [this] { return message() ? window()->windowHandle() : nullptr; };
     // Only compared, for it may be gone.
     const QWindow* shown = messageWindow();
+    // Whether the message on show has the keyboard, as one over no window of ours does.
+    const auto hasKeyboard = [](const QWindow* message) {
+        return message && message == QGuiApplication::focusWindow();
+    };
+    bool hadKeyboard = hasKeyboard(shown);
     // The program's time at which the scanner presses the key, and that until which the program is putting
     // away a message that has closed, while the window system still sends keys to the message's window.
     Timeout pressed = m_now;
@@ -247,7 +256,7 @@ void Driver::scanInTime(const QString& code, Timeout gap, Timeout stall, bool en
             passTime(pressed - m_now);
         if (stall > 0ms && shown && messageWindow() != shown) {
             busy = m_now + stall;
-            closing = true;
+            closing = hadKeyboard;
             // Null if it has gone with its message.
             closed = QGuiApplication::allWindows().contains(shown) ? const_cast<QWindow*>(shown) : nullptr;
         }
@@ -255,6 +264,7 @@ void Driver::scanInTime(const QString& code, Timeout gap, Timeout stall, bool en
         if (busy > m_now)
             passTime(busy - m_now);
         shown = messageWindow();
+        hadKeyboard = hasKeyboard(shown);
         const Timeout since = std::exchange(first, false) ? PersonsKeyGap : gap;
         // Qt drops a key that the window system sent to a window that is gone by the time it gets there.
         if (closing && !closed)
@@ -434,8 +444,11 @@ std::optional<Message> Driver::message() const
 
 QWidget* Driver::window() const
 {
-    QWidget* active = QApplication::activeWindow();
-    return active && active->isVisible() ? active : nullptr;
+    // A popup is part of the screen beneath.
+    QWidget* front = Application::frontWindow();
+    if (front && front == QApplication::activePopupWidget())
+        front = QApplication::activeWindow();
+    return front && front->isVisible() ? front : nullptr;
 }
 
 QString Driver::screen() const
@@ -595,15 +608,20 @@ void Driver::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers mod
     if (!window())
         fail("no screen is open");
     m_keyTime += quint64(gap.count());
-    run([=, this, target = to ? to : window()->windowHandle()] {
+    // To the window that has the keyboard, which a message that shows without it leaves where it was.
+    QWindow* focus = QGuiApplication::focusWindow();
+    run([=, this,
+         target = to      ? to
+                  : focus ? focus
+                          : window()->windowHandle()] {
         const QPointer<QWindow> alive = target;
         const QScopedValueRollback stamp(m_keyStamp, m_keyTime);
         QTest::simulateEvent(target, true, key, modifiers, text, false);
         // As from a keyboard, the release goes to whatever has the focus by then.
-        const QPointer<QWindow> focus =
+        const QPointer<QWindow> keyboard =
             QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : alive.data();
-        if (focus)
-            QTest::simulateEvent(focus, false, key, modifiers, text, false);
+        if (keyboard)
+            QTest::simulateEvent(keyboard, false, key, modifiers, text, false);
     });
 }
 

@@ -12,7 +12,8 @@ namespace tarvelo {
 
 class Grid;
 
-/// Acts on the active window as a user does, with real key and mouse events.
+/// Acts on the window in front (Application::frontWindow()) as a user does, with real key and mouse events;
+/// keys go where the window system sends them, to the window that has the keyboard.
 ///
 /// The program runs on a fiber, so each call returns once the program waits for the user again, however
 /// many modal screens deep. Controls are named by accessible name, or else by tooltip; "Name#2" is the
@@ -57,9 +58,10 @@ public:
     /// can close by itself in the course of the code; with no Enter, as from a scanner that sends none.
     /// As the window system does, the keys reach the program in order, each when the program is free for
     /// it: a message that closes by itself takes the program `stall` to put away, and the keys that come
-    /// meanwhile reach it together after that, once the timers that fell due meanwhile have run. Until
-    /// the program has put the message away the window system sends them to the message's window, where
-    /// it had the keyboard; they are lost if that window is gone by then.
+    /// meanwhile reach it together after that, once the timers that fell due meanwhile have run. A message
+    /// shows without the keyboard over a window of ours, and the keys go on reaching that window; one that
+    /// took the keyboard, over none of ours, has the keys sent to its window until the program has put it
+    /// away, and they are lost if that window is gone by then.
     void scanInTime(const QString& code, Timeout gap, Timeout stall = {}, bool enter = true);
     /// Clicks into a box and types over its text.
     void fill(const QString& name, const QString& text);

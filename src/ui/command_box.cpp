@@ -5,6 +5,7 @@
 #include "ui/grid.h"
 #include "ui/message_box.h"
 #include "ui/press_guard.h"
+#include "ui/scan_holder.h"
 #include "ui/scan_keys.h"
 #include "ui/theme.h"
 
@@ -86,6 +87,19 @@ CommandBox* CommandBox::catcherFor(QWidget* window)
 
 void CommandBox::takeScan(QWidget* receiver, const QString& code)
 {
+    // A popup over the screen, such as a drop-down list's, closes first, choosing nothing.
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        QWidget* under = openerOf(popup);
+        if (receiver->window() != popup || !under)
+            break;
+        if (auto* list = qobject_cast<QComboBox*>(popup->parentWidget()))
+            list->hidePopup();
+        else
+            popup->close();
+        if (QApplication::activePopupWidget() == popup)
+            return;
+        receiver = under->focusWidget() ? under->focusWidget() : under;
+    }
     std::vector<QPointer<QWidget>> closing;
     std::vector<std::function<void()>> givingWay;
     for (QWidget* focus = receiver;;) {
@@ -168,6 +182,8 @@ CommandBox::CommandBox(std::optional<Kind> kind) : TextBox(LongestCode), m_kind(
     setTextMargins(PictureSize + theme::Gap, 0, 0, 0);
     setCharacterCount(LongestCode + 12);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { interpret(text, true); });
+    if (PressGuard* guard = Application::pressGuard())
+        guard->scans()->watch(this);
 }
 
 void CommandBox::catchScans()
@@ -243,8 +259,8 @@ void CommandBox::interpret(const QString& text, bool typed)
     const std::optional<Scan> scan = m_kind ? decodeBarcode(text, *m_kind) : decodeBarcode(text);
     if (scan && m_readsLabels) {
         // The Enter that a person types after the code belongs to it, not to what it raises.
-        if (PressGuard* guard = Application::pressGuard(); guard && typed)
-            guard->scans()->codeTyped();
+        if (typed)
+            Q_EMIT codeTyped();
         Q_EMIT scanned(*scan);
         reset();
     } else if (const QString letter = text.trimmed(); letter.size() == 1) {

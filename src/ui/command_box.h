@@ -65,6 +65,8 @@ public:
 Q_SIGNALS:
     /// The last digit of a label has arrived. Afterwards the box resets itself.
     void scanned(tarvelo::Scan scan);
+    /// A person typed a whole code into the box, which reads it now: the Enter that follows belongs to it.
+    void codeTyped();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

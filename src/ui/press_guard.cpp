@@ -1,6 +1,7 @@
 #include "ui/press_guard.h"
 
 #include "ui/application.h"
+#include "ui/scan_holder.h"
 #include "ui/scan_keys.h"
 #include "ui/screen.h"
 
@@ -41,6 +42,12 @@ bool isBehind(const QObject* watched)
     return front && watched != front->windowHandle() && !QApplication::activePopupWidget();
 }
 
+/// A key that answers a message: its button's Enter or Space, or Esc.
+bool answersMessages(const QKeyEvent* key)
+{
+    return scan_keys::isEnterKey(key) || key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape;
+}
+
 } // namespace
 
 bool PressGuard::Presses::isSecond(quint64 time)
@@ -52,7 +59,7 @@ bool PressGuard::Presses::isSecond(quint64 time)
 }
 
 PressGuard::PressGuard(QObject* parent)
-    : QObject(parent), m_clock(steadyClock()), m_scans(new ScanHolder(this))
+    : QObject(parent), m_clock(steadyClock()), m_scans(new ScanHolder(this, [this] { return m_clock(); }))
 {}
 
 PressGuard::Clock PressGuard::steadyClock()
@@ -73,6 +80,7 @@ void PressGuard::setClock(Clock clock)
     m_scans->reset();
     m_clicks = {};
     m_taps = {};
+    m_keys = {};
 }
 
 void PressGuard::messageShown()
@@ -86,18 +94,24 @@ void PressGuard::messageClosed(const QWindow* message, bool byItself)
 {
     if (byItself) {
         m_quietUntil = m_clock() + Moment;
-        m_scans->messageClosedByItself();
+        m_quietArea = message ? message->geometry() : QRect();
     }
     m_droppedKeys |= m_heldKeys;
     m_droppedButtons |= m_heldButtons;
     m_touchDropped = m_touchDropped || m_touching;
     m_clicks.noteClosed(message);
     m_taps.noteClosed(message);
+    m_keys.noteClosed(message);
 }
 
 bool PressGuard::isQuiet() const
 {
     return m_held || m_clock() < m_quietUntil;
+}
+
+bool PressGuard::isQuietAt(QPointF place) const
+{
+    return m_held || (m_clock() < m_quietUntil && m_quietArea.contains(place.toPoint()));
 }
 
 bool PressGuard::eventFilter(QObject* watched, QEvent* event)
@@ -137,7 +151,7 @@ bool PressGuard::filterKey(QObject* watched, QEvent* event)
     const bool repeated = key->isAutoRepeat() && m_droppedKeys.contains(code);
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        if (isQuiet() || repeated) {
+        if (m_held || (isQuiet() && answersMessages(key)) || repeated) {
             m_overridden = code;
             return drop(event);
         }
@@ -149,18 +163,22 @@ bool PressGuard::filterKey(QObject* watched, QEvent* event)
         return m_scans->mayContinue(key) && drop(event);
     case QEvent::KeyPress: {
         const bool quiet = std::exchange(m_overridden, std::nullopt) == code || isQuiet();
-        const auto* aimed = qobject_cast<QWindow*>(watched);
+        auto* aimed = qobject_cast<QWindow*>(watched);
         QWidget* front = routedTo(aimed);
+        // The second press of the key that answered a message, as of a double click, was meant for it.
+        const bool second = m_keys.isSecond(key->timestamp()) && m_lastKey == code;
         // What the keys set off would use the store, which is waiting: a scan is dropped too, with the
         // rest of its burst after the wait.
         if (m_held)
             m_scans->abandon();
-        else if (!repeated
-                 && m_scans->judge(front ? front->windowHandle() : qobject_cast<QWindow*>(watched), key,
-                                   quiet)
+        else if (!repeated && !second
+                 && m_scans->judge(front ? front->windowHandle() : aimed, key, quiet,
+                                   aimed && !aimed->isVisible())
                         == ScanHolder::Verdict::Pass) {
             m_droppedKeys.remove(code);
             m_heldKeys.insert(code);
+            m_keys.note(key->timestamp(), front ? front->windowHandle() : aimed);
+            m_lastKey = code;
             if (!front)
                 return false;
             m_scans->deliver(front, key);
@@ -201,7 +219,7 @@ bool PressGuard::filterMouse(QObject* watched, QEvent* event)
         const bool fresh = event->type() == QEvent::MouseButtonPress && !fromTouch;
         const bool second = fresh && m_clicks.isSecond(mouse->timestamp());
         // The second press of a double click brings both events.
-        if (isQuiet() || second || isBehind(watched)
+        if (isQuietAt(mouse->globalPosition()) || second || isBehind(watched)
             || (event->type() == QEvent::MouseButtonDblClick && m_droppedButtons.testFlag(button))) {
             m_droppedButtons.setFlag(button);
             return drop(event);
@@ -226,8 +244,11 @@ bool PressGuard::filterTouch(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::TouchBegin) {
         m_scans->interrupt();
-        const quint64 time = static_cast<QTouchEvent*>(event)->timestamp();
-        m_touchDropped = m_touchDropped || isQuiet() || m_taps.isSecond(time) || isBehind(watched);
+        const auto* touch = static_cast<QTouchEvent*>(event);
+        const quint64 time = touch->timestamp();
+        const bool quiet =
+            isQuiet() && !touch->points().isEmpty() && isQuietAt(touch->points().first().globalPosition());
+        m_touchDropped = m_touchDropped || quiet || m_taps.isSecond(time) || isBehind(watched);
         m_touching = !m_touchDropped;
         if (m_touching)
             m_taps.note(time, qobject_cast<QWindow*>(watched));

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSet>
 #include <QWindow>
 
@@ -78,6 +79,8 @@ private:
     };
 
     bool isQuiet() const;
+    /// Whether a click or a touch there is dropped: in the moment, where the message stood.
+    bool isQuietAt(QPointF place) const;
     bool filterKey(QObject* watched, QEvent* event);
     bool filterMouse(QObject* watched, QEvent* event);
     bool filterTouch(QObject* watched, QEvent* event);
@@ -99,6 +102,11 @@ private:
 
     Presses m_clicks;
     Presses m_taps;
+    Presses m_keys;
+    /// The key that went through last.
+    int m_lastKey = 0;
+    /// Where the message that closed by itself stood, on the screen.
+    QRect m_quietArea;
 };
 
 } // namespace tarvelo

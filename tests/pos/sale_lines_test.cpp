@@ -121,7 +121,7 @@ TEST_F(SaleLines, AScanWhileAWarningShowsOrJustAfterItClosedBecomesItsLine)
     EXPECT_EQ(user.reads(CommandBox), "");
 }
 
-TEST_F(SaleLines, AScanAsAWarningClosesByItselfIsReadWholeOnceAndABurstThatIsNoCodeNowhere)
+TEST_F(SaleLines, AScanAsAWarningClosesByItselfIsReadWholeOnceAndABurstThatIsNoCodeAsTyped)
 {
     store.update("CONTENEDOR", {{"EXISTEN", 5}});
     const Message boots38 =
@@ -150,7 +150,7 @@ TEST_F(SaleLines, AScanAsAWarningClosesByItselfIsReadWholeOnceAndABurstThatIsNoC
     user.wait(PressGuard::Moment);
     EXPECT_FALSE(user.message());
     EXPECT_THAT(user.rows(), ElementsAre(HasText("5 | CINTURON"), HasText("4 | BOTIN")));
-    EXPECT_EQ(user.reads(CommandBox), "");
+    EXPECT_EQ(user.reads(CommandBox), "4711");
     EXPECT_EQ(user.focus(), CommandBox);
 }
 

@@ -195,6 +195,26 @@ void Driver::type(const QString& text, Timeout gap)
     for (const QChar character : text) {
         usableWindow();
         sendKey(Qt::Key(character.toUpper().unicode()), character, {}, gap);
+        if (gap > scan_keys::ScanKeyGap)
+            endPause();
+    }
+    // The driver's next act comes a person's time later.
+    endPause();
+}
+
+void Driver::endPause()
+{
+    const QList<QTimer*> timers = Application::pressGuard()
+                                      ? Application::pressGuard()->findChildren<QTimer*>(scan_keys::PauseName)
+                                      : QList<QTimer*>();
+    for (QTimer* timer : timers) {
+        if (timer->isActive())
+            run([timer = QPointer(timer)] {
+                if (timer && timer->isActive()) {
+                    timer->stop();
+                    QMetaObject::invokeMethod(timer, "timeout");
+                }
+            });
     }
 }
 
@@ -202,6 +222,7 @@ void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const bool printable = key < 0x100 && !(modifiers & Qt::ControlModifier);
     sendKey(key, printable ? QString(QChar(key).toLower()) : QString(), modifiers, PersonsKeyGap);
+    endPause();
 }
 
 QString Driver::copyMessage()
@@ -261,8 +282,9 @@ void Driver::scanInTime(const QString& code, Timeout gap, Timeout stall, bool en
             closed = QGuiApplication::allWindows().contains(shown) ? const_cast<QWindow*>(shown) : nullptr;
         }
         closing = closing && pressed < busy;
+        // The timers that fell due while the program was busy run late, at its end.
         if (busy > m_now)
-            passTime(busy - m_now);
+            passTime(busy - m_now, true);
         shown = messageWindow();
         hadKeyboard = hasKeyboard(shown);
         const Timeout since = std::exchange(first, false) ? PersonsKeyGap : gap;
@@ -383,7 +405,7 @@ void Driver::wait(Timeout time)
     m_keyTime += quint64(time.count());
 }
 
-void Driver::passTime(Timeout time)
+void Driver::passTime(Timeout time, bool busy)
 {
     if (!window())
         fail("no screen is open");
@@ -405,7 +427,7 @@ void Driver::passTime(Timeout time)
     }
     std::ranges::stable_sort(due, {}, &std::pair<qint64, QPointer<QTimer>>::first);
     for (const auto& [moment, timer] : due) {
-        m_now = start + Timeout(moment);
+        m_now = start + (busy ? time : Timeout(moment));
         run([timer] {
             if (timer) {
                 timer->stop();

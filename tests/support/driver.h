@@ -130,8 +130,11 @@ private:
     /// It goes to `to`, or else to the active screen.
     void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, Timeout gap,
                  QWindow* to = nullptr);
-    /// Moves the program's time alone, for its timers.
-    void passTime(Timeout time);
+    /// Moves the program's time alone, for its timers; while the program is `busy` they all run late, at
+    /// the end.
+    void passTime(Timeout time, bool busy = false);
+    /// A person's key is followed by a pause, which ends the holder's wait for the next key of a scan.
+    void endPause();
     void run(std::function<void()> action);
     void tick();
     void inspect(QWidget* screen) const;

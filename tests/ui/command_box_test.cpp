@@ -141,7 +141,7 @@ TEST_F(CommandBoxTest, AMessageWithOneButtonGivesWayToAScanAndAQuestionKeepsItOu
     EXPECT_THAT(log, ElementsAre("closed", "42", "closed", "42", "NO", "closed"));
     EXPECT_EQ(user.reads("Nota"), "");
 
-    // Just after a message closed by itself, a scan is read and a person's key is dropped.
+    // Just after a message closed by itself, a scan is read and a person's digit goes into the box.
     for (const QString& keys : {code, QString("5")}) {
         log.clear();
         user.open([&] { warn(&host, "Cuidado", 2500ms); });
@@ -153,7 +153,7 @@ TEST_F(CommandBoxTest, AMessageWithOneButtonGivesWayToAScanAndAQuestionKeepsItOu
             user.type(keys);
         user.wait(PressGuard::Moment);
         EXPECT_THAT(log, keys == code ? QStringList{"42"} : QStringList{}) << qPrintable(keys);
-        EXPECT_EQ(user.reads("Código de barras"), "");
+        EXPECT_EQ(user.reads("Código de barras"), keys == code ? "" : "5");
     }
     // From a scanner that sends no Enter, once it has paused.
     log.clear();

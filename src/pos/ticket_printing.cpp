@@ -81,6 +81,7 @@ public:
                             {{"&SALIR", "box-arrow-left"}, leaving}});
         // The sale is stored: the till keeps the keyboard, for the next sale's scans.
         choice.showWithoutKeyboard();
+        choice.keepScansUntilClosed();
         choice.exec();
     }
 

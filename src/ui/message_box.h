@@ -40,10 +40,6 @@ public:
         handKeyboardBack();
         accept();
     }
-    /// Shows that a scan was not taken, while it stays: it sounds, and its frame lights up for a moment.
-    void keepScanOut();
-    /// Whether it is showing that it kept a scan out.
-    bool isKeepingScanOut() const;
     /// Deletes it, once it has closed, only a moment later. The window system may already have sent keys
     /// to its window that the program gets to only after the close, such as the rest of a scan: Qt drops
     /// those of a window that is gone, while those of a hidden one reach the ScanHolder, which hands them to
@@ -57,6 +53,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     virtual bool takesEnter() const { return true; }
+    /// Its card's frame.
+    void lightScanKeptOut(bool lit) override;
     /// Closes it as answered, though nobody answered it: a press that follows closely was meant for it.
     void closeByItself();
 
@@ -64,13 +62,11 @@ private:
     /// Gives the keyboard to the window that opened it, as it closes without a click.
     void handKeyboardBack();
     void after(Timeout delay, std::function<void()> action);
-    void light(bool lit);
 
     Message m_message;
     QWidget* m_card = nullptr;
     /// The text, while it can be copied.
     QLabel* m_text = nullptr;
-    QTimer* m_unlight = nullptr;
     bool m_closedByItself = false;
     /// It showed without taking the keyboard.
     bool m_keyboardless = false;

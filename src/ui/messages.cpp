@@ -114,30 +114,11 @@ bool MessageBox::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-void MessageBox::keepScanOut()
-{
-    constexpr Timeout Lit = 800ms;
-    QApplication::beep();
-    light(true);
-    if (!m_unlight) {
-        m_unlight = new QTimer(this);
-        m_unlight->setSingleShot(true);
-        connect(m_unlight, &QTimer::timeout, this, [this] { light(false); });
-    }
-    // Each scan kept out lights it for as long again.
-    m_unlight->start(Lit);
-}
-
-void MessageBox::light(bool lit)
+void MessageBox::lightScanKeptOut(bool lit)
 {
     m_card->setProperty("alert", lit);
     m_card->style()->unpolish(m_card);
     m_card->style()->polish(m_card);
-}
-
-bool MessageBox::isKeepingScanOut() const
-{
-    return m_card->property("alert").toBool();
 }
 
 void MessageBox::closeByItself()

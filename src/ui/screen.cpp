@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace tarvelo {
 namespace {
@@ -284,6 +285,29 @@ void Screen::setVisible(bool visible)
             this, [this] { attempt([this] { opened(); }); }, Qt::QueuedConnection);
 }
 
+void Screen::keepScanOut()
+{
+    constexpr Timeout Lit = 800ms;
+    QApplication::beep();
+    m_keepingScanOut = true;
+    lightScanKeptOut(true);
+    if (!m_unlight) {
+        m_unlight = new QTimer(this);
+        m_unlight->setSingleShot(true);
+        connect(m_unlight, &QTimer::timeout, this, [this] {
+            m_keepingScanOut = false;
+            lightScanKeptOut(false);
+        });
+    }
+    // Each scan kept out lights it for as long again.
+    m_unlight->start(Lit);
+}
+
+void Screen::lightScanKeptOut(bool)
+{
+    update();
+}
+
 void Screen::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
@@ -326,7 +350,11 @@ void Screen::paintEvent(QPaintEvent*)
     ground.setColorAt(0, theme::Ground);
     ground.setColorAt(1, theme::DeepGround);
     painter.fillRect(rect(), ground);
-    if (m_frame == Dialog) {
+    if (m_keepingScanOut) {
+        constexpr int Edge = 3;
+        painter.setPen(QPen(theme::Orange, Edge));
+        painter.drawRect(QRectF(rect()).adjusted(Edge / 2.0, Edge / 2.0, -Edge / 2.0, -Edge / 2.0));
+    } else if (m_frame == Dialog) {
         // A light edge keeps the heading apart from whatever lies beneath, the teal of the login included.
         painter.setPen(QPen(theme::Line, DialogEdge));
         painter.drawRect(QRectF(rect()).adjusted(DialogEdge / 2.0, DialogEdge / 2.0, -DialogEdge / 2.0,

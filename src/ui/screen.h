@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QPointer>
 
+class QTimer;
+
 #include <functional>
 
 namespace tarvelo {
@@ -44,6 +46,14 @@ public:
     /// Marks it as a screen that exec() shows without taking the keyboard: a message, or a choice that
     /// the user makes with a touch or a letter, over a screen that keeps a scanner's keys.
     void showWithoutKeyboard() { m_withoutKeyboard = true; }
+    /// Marks it as a screen over which a scan is kept for the screen beneath, which reads it once this one
+    /// has closed, whatever was pressed: the sale's last choice, for the next sale's first line.
+    void keepScansUntilClosed() { m_keepsScans = true; }
+    bool keepsScansUntilClosed() const { return m_keepsScans; }
+    /// Shows that a scan was not taken, while it stays: it sounds, and its edge lights up for a moment.
+    void keepScanOut();
+    /// Whether it is showing that it kept a scan out.
+    bool isKeepingScanOut() const { return m_keepingScanOut; }
     /// Whether it is showing without the keyboard now.
     bool isKeyboardless() const { return m_keeper != nullptr; }
     void done(int result) override;
@@ -98,6 +108,8 @@ protected:
 
     void setVisible(bool visible) override;
     void changeEvent(QEvent* event) override;
+    /// Lights what shows that a scan was kept out, or puts it out: by default the screen's edge.
+    virtual void lightScanKeptOut(bool lit);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -117,6 +129,9 @@ private:
     QList<QObject*> m_hotKeyControls;
     bool m_opened = false;
     bool m_withoutKeyboard = false;
+    bool m_keepsScans = false;
+    bool m_keepingScanOut = false;
+    QTimer* m_unlight = nullptr;
     /// The window that keeps the keyboard while this one shows without it.
     QPointer<QWidget> m_keeper;
 };

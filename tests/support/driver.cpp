@@ -218,6 +218,13 @@ void Driver::endPause()
     }
 }
 
+void Driver::key(Qt::Key key, Timeout after)
+{
+    const bool printable = key < 0x100;
+    sendKey(key, printable ? QString(QChar(key).toLower()) : QString(), {}, after);
+    endPause();
+}
+
 void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const bool printable = key < 0x100 && !(modifiers & Qt::ControlModifier);

@@ -48,6 +48,8 @@ public:
     /// The same with the keys that far apart.
     void type(const QString& text, Timeout gap);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// The same that long after the key before.
+    void key(Qt::Key key, Timeout after);
     /// Types a code and Enter with no pause, as a scanner does, into whatever the code opens, also while a
     /// message is on show.
     void scan(const QString& code);

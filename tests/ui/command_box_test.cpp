@@ -112,6 +112,44 @@ TEST_F(CommandBoxTest, AScanIsToldFromTypingByTheTimesOfItsKeys)
     EXPECT_THAT(log, ElementsAre("42"));
 }
 
+TEST_F(CommandBoxTest, AMessageLeavesTheKeyboardWithTheScreenBeneathAndIsAnsweredFromIt)
+{
+    QStringList log;
+    NoteHost host(log);
+    user.open([&] { host.exec(); });
+    QWindow* const beneath = QGuiApplication::focusWindow();
+    ASSERT_EQ(beneath, host.windowHandle());
+    QWidget* const note = user.control("Nota");
+    const auto tell = [&] {
+        user.open([&] {
+            inform(&host, "Hecho");
+            log << "closed";
+        });
+        ASSERT_TRUE(user.message());
+    };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_A}) {
+        SCOPED_TRACE(key);
+        tell();
+        EXPECT_EQ(QGuiApplication::focusWindow(), beneath);
+        // Nor does the mouse reach the screen beneath while it shows.
+        user.click(note, note->rect().center());
+        ASSERT_TRUE(user.message());
+        user.key(key);
+        EXPECT_FALSE(user.message());
+        EXPECT_THAT(std::exchange(log, {}), ElementsAre("closed"));
+        EXPECT_EQ(user.focus(), "Código de barras");
+    }
+
+    // The second press of the Enter that answered it, as close as a double click, was meant for it too.
+    user.press("Nota");
+    tell();
+    user.key(Qt::Key_Return);
+    user.key(Qt::Key_Return, 30ms);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("closed"));
+    user.key(Qt::Key_Return, 30ms);
+    EXPECT_THAT(log, ElementsAre("ENTER"));
+}
+
 TEST_F(CommandBoxTest, AMessageWithOneButtonGivesWayToAScanAndAQuestionKeepsItOut)
 {
     QStringList log;

@@ -122,9 +122,15 @@ int Screen::exec()
     QWidget* keeper = opener();
     if (const auto* below = qobject_cast<Screen*>(keeper); below && below->isKeyboardless())
         keeper = below->m_keeper;
-    if (!m_withoutKeyboard || !keeper || keeper != QApplication::activeWindow() || !keeper->isVisible()
+    // While the keyboard is on its way back from a screen that has just closed, it is the keeper's too.
+    const QWidget* active = QApplication::activeWindow();
+    const QWidget* modal = QApplication::activeModalWidget();
+    const bool inTransit = (!active || !active->isVisible()) && (!modal || modal == keeper);
+    if (!m_withoutKeyboard || !keeper || (keeper != active && !inTransit) || !keeper->isVisible()
         || !QGuiApplication::focusWindow())
         return QDialog::exec();
+    if (keeper != active)
+        keeper->activateWindow();
     m_keeper = keeper;
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);

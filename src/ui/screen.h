@@ -56,6 +56,8 @@ public:
     bool isKeepingScanOut() const { return m_keepingScanOut; }
     /// Whether it is showing without the keyboard now.
     bool isKeyboardless() const { return m_keeper != nullptr; }
+    /// The window that keeps the keyboard while this one shows without it.
+    QWidget* keeper() const { return m_keeper; }
     void done(int result) override;
     void reject() override;
 

@@ -140,6 +140,14 @@ TEST_F(CommandBoxTest, AMessageLeavesTheKeyboardWithTheScreenBeneathAndIsAnswere
         EXPECT_EQ(user.focus(), "Código de barras");
     }
 
+    // A digit has no use at a message: it goes on to the box beneath, as a scan that came late does.
+    tell();
+    user.key(Qt::Key_5);
+    ASSERT_TRUE(user.message());
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.reads("Código de barras"), "5");
+    log.clear();
+
     // The second press of the Enter that answered it, as close as a double click, was meant for it too.
     user.press("Nota");
     tell();

@@ -21,10 +21,11 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
-/// The box behind messages.h. On a screen with a command box, a scan while it shows is the screen's (see
-/// CommandBox::catchScans()). The ScanHolder keeps from it the Enter of the code that raised it, and the
-/// PressGuard the rest of the gesture that opened it, and what was meant for it from the screen beneath
-/// when it closes.
+/// The box behind messages.h. It shows without taking the keyboard from the screen beneath, whose keys the
+/// PressGuard hands it (see Screen::exec()). On a screen with a command box, a scan while it shows is the
+/// screen's (see CommandBox::catchScans()). The ScanHolder keeps from it the Enter of the code that raised
+/// it, and the PressGuard the rest of the gesture that opened it, and what was meant for it from the screen
+/// beneath when it closes.
 class MessageBox : public Screen {
 public:
     MessageBox(QWidget* parent, const Message& message);
@@ -40,10 +41,11 @@ public:
         handKeyboardBack();
         accept();
     }
-    /// Deletes it, once it has closed, only a moment later. The window system may already have sent keys
-    /// to its window that the program gets to only after the close, such as the rest of a scan: Qt drops
-    /// those of a window that is gone, while those of a hidden one reach the ScanHolder, which hands them to
-    /// the window in front.
+    /// Deletes it once it has closed: at once if it showed without the keyboard, else only a moment later.
+    /// The window system may already have sent keys to the window of one that took the keyboard, which the
+    /// program gets to only after the close, such as the rest of a scan: Qt drops those of a window that is
+    /// gone, while those of a hidden one reach the ScanHolder, which hands a scan among them to the window in
+    /// front and drops the rest.
     void putAway();
 
 protected:

@@ -3,7 +3,6 @@
 #include "ui/application.h"
 #include "ui/command_box.h"
 #include "ui/scan_keys.h"
-#include "ui/screen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -206,10 +205,6 @@ void ScanHolder::release()
         QWidget* front = Application::frontWindow();
         if (!front)
             return;
-        // A screen without the keyboard has no use for digits: they go on where the keyboard is kept, so
-        // that a scan that the window system held up past the pause is not lost on it.
-        if (const Screen* kept = Screen::keyboardlessInFront(); kept == front && kept->keeper())
-            front = kept->keeper();
         send(front, each);
     }
 }

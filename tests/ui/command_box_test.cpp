@@ -140,12 +140,12 @@ TEST_F(CommandBoxTest, AMessageLeavesTheKeyboardWithTheScreenBeneathAndIsAnswere
         EXPECT_EQ(user.focus(), "Código de barras");
     }
 
-    // A digit has no use at a message: it goes on to the box beneath, as a scan that came late does.
+    // Nor does the screen beneath act on a digit typed meanwhile, while what opened the message waits.
     tell();
     user.key(Qt::Key_5);
     ASSERT_TRUE(user.message());
     user.key(Qt::Key_Escape);
-    EXPECT_EQ(user.reads("Código de barras"), "5");
+    EXPECT_EQ(user.reads("Código de barras"), "");
     log.clear();
 
     // The second press of the Enter that answered it, as close as a double click, was meant for it too.

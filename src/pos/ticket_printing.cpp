@@ -74,12 +74,15 @@ public:
             openDrawer(m_context, &panel);
             panel.accept();
         };
-        ChoicePanel(parent, {.name = "frmticket", .heading = "TICKET", .back = std::nullopt},
-                    {{{"&TICKET", "receipt"}, printingTicket},
-                     {{"&REGALO", "gift"}, printingGift(With::Nothing)},
-                     {{"TICK &+ REGA", "files", "TICKET + REGALO"}, printingGift(With::Ticket)},
-                     {{"&SALIR", "box-arrow-left"}, leaving}})
-            .exec();
+        ChoicePanel choice(parent, {.name = "frmticket", .heading = "TICKET", .back = std::nullopt},
+                           {{{"&TICKET", "receipt"}, printingTicket},
+                            {{"&REGALO", "gift"}, printingGift(With::Nothing)},
+                            {{"TICK &+ REGA", "files", "TICKET + REGALO"}, printingGift(With::Ticket)},
+                            {{"&SALIR", "box-arrow-left"}, leaving}});
+        // The sale is stored: the till keeps the keyboard, for the next sale's scans.
+        choice.showWithoutKeyboard();
+        choice.keepScansUntilClosed();
+        choice.exec();
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "ui/messages.h"
 #include "ui/press_guard.h"
+#include "ui/screen.h"
 #include "ui/store_wait.h"
 #include "ui/theme.h"
 
@@ -44,7 +45,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        report(activeWindow(), error);
+        report(frontWindow(), error);
         return true;
     }
 }
@@ -65,6 +66,19 @@ PressGuard* Application::pressGuard()
 {
     Application* application = self();
     return application ? application->m_pressGuard : nullptr;
+}
+
+QWidget* Application::frontWindow()
+{
+    if (Screen* screen = Screen::keyboardlessInFront())
+        return screen;
+    if (QWidget* popup = activePopupWidget())
+        return popup;
+    // A modeless panel over a modal screen has the keyboard while it is active.
+    if (QWidget* active = activeWindow(); active && active->isVisible())
+        return active;
+    QWidget* modal = activeModalWidget();
+    return modal && modal->isVisible() ? modal : nullptr;
 }
 
 void Application::deleteAtTheEnd(QWidget* window)

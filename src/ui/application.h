@@ -26,6 +26,10 @@ public:
     static void holdPresses(bool held);
     /// Null when the application is not an Application.
     static PressGuard* pressGuard();
+    /// The window that input is meant for now: a screen in front that shows without the keyboard
+    /// (Screen::keyboardlessInFront()), else a popup, else the active window, else, while the window
+    /// system has yet to activate it, the modal one. Null when none of them shows.
+    static QWidget* frontWindow();
     /// Deletes a window that has no parent to delete it, here at the latest, while the widgets still work,
     /// should it still be there: one that waits a moment before it goes.
     static void deleteAtTheEnd(QWidget* window);

@@ -5,6 +5,7 @@
 #include "ui/grid.h"
 #include "ui/message_box.h"
 #include "ui/press_guard.h"
+#include "ui/scan_holder.h"
 #include "ui/scan_keys.h"
 #include "ui/theme.h"
 
@@ -86,8 +87,23 @@ CommandBox* CommandBox::catcherFor(QWidget* window)
 
 void CommandBox::takeScan(QWidget* receiver, const QString& code)
 {
+    // A popup over the screen, such as a drop-down list's, closes first, choosing nothing.
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        QWidget* under = openerOf(popup);
+        if (receiver->window() != popup || !under)
+            break;
+        if (auto* list = qobject_cast<QComboBox*>(popup->parentWidget()))
+            list->hidePopup();
+        else
+            popup->close();
+        if (QApplication::activePopupWidget() == popup)
+            return;
+        receiver = under->focusWidget() ? under->focusWidget() : under;
+    }
     std::vector<QPointer<QWidget>> closing;
     std::vector<std::function<void()>> givingWay;
+    // The screen over which the scan waits until it closes, if any.
+    QPointer<QWidget> keeping;
     for (QWidget* focus = receiver;;) {
         QWidget* screen = focus->window();
         auto* message = dynamic_cast<MessageBox*>(screen);
@@ -105,10 +121,13 @@ void CommandBox::takeScan(QWidget* receiver, const QString& code)
                 if (cancel)
                     cancel->click();
             });
+        } else if (auto* kept = qobject_cast<Screen*>(screen); kept && kept->keepsScansUntilClosed()) {
+            keeping = kept;
         } else if (screen != window()) {
+            refuse(screen);
             return;
         }
-        if (screen == window())
+        if (screen == window() || keeping)
             break;
         closing.emplace_back(screen);
         screen = openerOf(screen);
@@ -119,13 +138,47 @@ void CommandBox::takeScan(QWidget* receiver, const QString& code)
     for (const std::function<void()>& step : givingWay)
         step();
     // A line editor may refuse to close.
-    if (std::ranges::any_of(closing,
-                            [](const QPointer<QWidget>& screen) { return screen && screen->isVisible(); }))
+    const auto open = std::ranges::find_if(
+        closing, [](const QPointer<QWidget>& screen) { return screen && screen->isVisible(); });
+    if (open != closing.end()) {
+        refuse(*open);
         return;
-    if (closing.empty())
+    }
+    const int level = QThread::currentThread()->loopLevel() - int(closing.size()) - (keeping ? 1 : 0);
+    if (closing.empty() && !keeping) {
+        // One who was typing in another box of the screen, such as a search, goes on typing there; but
+        // not in a list's cell, whose editor the scan's line ends.
+        bool inCell = false;
+        for (QWidget* widget = receiver; widget && !widget->isWindow(); widget = widget->parentWidget())
+            inCell = inCell || qobject_cast<QAbstractItemView*>(widget);
+        const QPointer<QLineEdit> typing = inCell ? nullptr : qobject_cast<QLineEdit*>(receiver);
+        const int cursor = typing ? typing->cursorPosition() : 0;
+        const bool selected = typing && typing->hasSelectedText();
+        const QString typed = typing ? typing->text() : QString();
         read(code);
-    else
-        readAfterLoop(code, QThread::currentThread()->loopLevel() - int(closing.size()));
+        // Unless what the scan did changed the box, as when it ends the edit of a line.
+        if (typing && typing != this && typing->window() == window() && typing->isVisible()
+            && typing->isEnabled() && typing->text() == typed && window()->focusWidget() == this) {
+            typing->setFocus();
+            // As it was, not selected whole as a box that the user comes to.
+            if (!selected)
+                typing->setCursorPosition(cursor);
+        }
+    } else {
+        readAfterLoop(code, level);
+    }
+}
+
+void CommandBox::refuse(QWidget* window)
+{
+    // A dialog of the system's shows it on the screen beneath.
+    for (; window; window = openerOf(window)) {
+        if (auto* screen = qobject_cast<Screen*>(window)) {
+            screen->keepScanOut();
+            return;
+        }
+    }
+    QApplication::beep();
 }
 
 void CommandBox::readAfterLoop(const QString& code, int level)
@@ -168,6 +221,8 @@ CommandBox::CommandBox(std::optional<Kind> kind) : TextBox(LongestCode), m_kind(
     setTextMargins(PictureSize + theme::Gap, 0, 0, 0);
     setCharacterCount(LongestCode + 12);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { interpret(text, true); });
+    if (PressGuard* guard = Application::pressGuard())
+        guard->scans()->watch(this);
 }
 
 void CommandBox::catchScans()
@@ -220,8 +275,12 @@ void CommandBox::read(const QString& code)
             this, [this, code] { read(code); }, Qt::QueuedConnection);
         return;
     }
-    if (!isEnabled() || !window()->isVisible())
+    if (!window()->isVisible())
         return;
+    if (!isEnabled()) {
+        refuse(window());
+        return;
+    }
     reset();
     setText(code);
     interpret(code, false);
@@ -243,8 +302,8 @@ void CommandBox::interpret(const QString& text, bool typed)
     const std::optional<Scan> scan = m_kind ? decodeBarcode(text, *m_kind) : decodeBarcode(text);
     if (scan && m_readsLabels) {
         // The Enter that a person types after the code belongs to it, not to what it raises.
-        if (PressGuard* guard = Application::pressGuard(); guard && typed)
-            guard->scans()->codeTyped();
+        if (typed)
+            Q_EMIT codeTyped();
         Q_EMIT scanned(*scan);
         reset();
     } else if (const QString letter = text.trimmed(); letter.size() == 1) {

@@ -58,13 +58,17 @@ public:
     /// Reads a scan whose keys reached `receiver`, of its screen or of a dialog over it. What stands over
     /// the screen must first give way, topmost first: a message with one button closes as read, and a line
     /// editor as its CANCELAR does. The code is then read once their event loops have ended, so that
-    /// whoever opened them sees them closed first, as it would after a click. A question keeps the scan out
-    /// and shows it; any other dialog keeps it out as well, and the scan changes nothing at all.
+    /// whoever opened them sees them closed first, as it would after a click. Over a screen that keeps
+    /// scans until it closes (Screen::keepScansUntilClosed()) the code is read once that one has closed. A
+    /// question keeps the scan out and shows it (Screen::keepScanOut()); so does any other dialog, or the
+    /// screen beneath a dialog of the system's, and the scan changes nothing at all.
     void takeScan(QWidget* receiver, const QString& code);
 
 Q_SIGNALS:
     /// The last digit of a label has arrived. Afterwards the box resets itself.
     void scanned(tarvelo::Scan scan);
+    /// A person typed a whole code into the box, which reads it now: the Enter that follows belongs to it.
+    void codeTyped();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +82,8 @@ private:
     void read(const QString& code);
     /// Reads the code once the event loop has come back to `level`.
     void readAfterLoop(const QString& code, int level);
+    /// Shows on `window`, or the screen beneath it, that a scan was not taken.
+    static void refuse(QWidget* window);
 
     const std::optional<Kind> m_kind;
     std::vector<Command> m_commands;

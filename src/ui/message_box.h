@@ -21,10 +21,11 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
-/// The box behind messages.h. On a screen with a command box, a scan while it shows is the screen's (see
-/// CommandBox::catchScans()). The ScanHolder keeps from it the Enter of the code that raised it, and the
-/// PressGuard the rest of the gesture that opened it, and what was meant for it from the screen beneath
-/// when it closes.
+/// The box behind messages.h. It shows without taking the keyboard from the screen beneath, whose keys the
+/// PressGuard hands it (see Screen::exec()). On a screen with a command box, a scan while it shows is the
+/// screen's (see CommandBox::catchScans()). The ScanHolder keeps from it the Enter of the code that raised
+/// it, and the PressGuard the rest of the gesture that opened it, and what was meant for it from the screen
+/// beneath when it closes.
 class MessageBox : public Screen {
 public:
     MessageBox(QWidget* parent, const Message& message);
@@ -40,14 +41,11 @@ public:
         handKeyboardBack();
         accept();
     }
-    /// Shows that a scan was not taken, while it stays: it sounds, and its frame lights up for a moment.
-    void keepScanOut();
-    /// Whether it is showing that it kept a scan out.
-    bool isKeepingScanOut() const;
-    /// Deletes it, once it has closed, only a moment later. The window system may already have sent keys
-    /// to its window that the program gets to only after the close, such as the rest of a scan: Qt drops
-    /// those of a window that is gone, while those of a hidden one reach the ScanHolder, which hands them to
-    /// the window in front.
+    /// Deletes it once it has closed: at once if it showed without the keyboard, else only a moment later.
+    /// The window system may already have sent keys to the window of one that took the keyboard, which the
+    /// program gets to only after the close, such as the rest of a scan: Qt drops those of a window that is
+    /// gone, while those of a hidden one reach the ScanHolder, which hands a scan among them to the window in
+    /// front and drops the rest.
     void putAway();
 
 protected:
@@ -57,6 +55,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     virtual bool takesEnter() const { return true; }
+    /// Its card's frame.
+    void lightScanKeptOut(bool lit) override;
     /// Closes it as answered, though nobody answered it: a press that follows closely was meant for it.
     void closeByItself();
 
@@ -64,14 +64,14 @@ private:
     /// Gives the keyboard to the window that opened it, as it closes without a click.
     void handKeyboardBack();
     void after(Timeout delay, std::function<void()> action);
-    void light(bool lit);
 
     Message m_message;
     QWidget* m_card = nullptr;
     /// The text, while it can be copied.
     QLabel* m_text = nullptr;
-    QTimer* m_unlight = nullptr;
     bool m_closedByItself = false;
+    /// It showed without taking the keyboard.
+    bool m_keyboardless = false;
 };
 
 } // namespace tarvelo

@@ -60,6 +60,7 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
     text->ensurePolished();
     text->setMinimumHeight(qMax(56, text->heightForWidth(text->width())));
     setAccessibleDescription(message.text);
+    showWithoutKeyboard();
 
     std::vector<Button*> answers;
     if (message.preset) {
@@ -91,6 +92,7 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
 void MessageBox::showEvent(QShowEvent* event)
 {
     Screen::showEvent(event);
+    m_keyboardless = isKeyboardless();
     if (PressGuard* guard = Application::pressGuard())
         guard->messageShown();
 }
@@ -112,30 +114,11 @@ bool MessageBox::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-void MessageBox::keepScanOut()
-{
-    constexpr Timeout Lit = 800ms;
-    QApplication::beep();
-    light(true);
-    if (!m_unlight) {
-        m_unlight = new QTimer(this);
-        m_unlight->setSingleShot(true);
-        connect(m_unlight, &QTimer::timeout, this, [this] { light(false); });
-    }
-    // Each scan kept out lights it for as long again.
-    m_unlight->start(Lit);
-}
-
-void MessageBox::light(bool lit)
+void MessageBox::lightScanKeptOut(bool lit)
 {
     m_card->setProperty("alert", lit);
     m_card->style()->unpolish(m_card);
     m_card->style()->polish(m_card);
-}
-
-bool MessageBox::isKeepingScanOut() const
-{
-    return m_card->property("alert").toBool();
 }
 
 void MessageBox::closeByItself()
@@ -158,6 +141,8 @@ void MessageBox::after(Timeout delay, std::function<void()> action)
 
 void MessageBox::handKeyboardBack()
 {
+    if (m_keyboardless)
+        return;
     // Before the window goes: the window system would otherwise leave the keyboard nowhere until the program
     // activates the next, and lose what is typed meanwhile, such as the rest of a scan.
     if (QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
@@ -167,6 +152,11 @@ void MessageBox::handKeyboardBack()
 
 void MessageBox::putAway()
 {
+    // Without the keyboard no key was ever sent to its window.
+    if (m_keyboardless) {
+        deleteLater();
+        return;
+    }
     QTimer::singleShot(PressGuard::Moment, this, &QObject::deleteLater);
     // One with a parent goes with it at the latest.
     if (!parentWidget())

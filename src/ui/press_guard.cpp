@@ -1,7 +1,9 @@
 #include "ui/press_guard.h"
 
 #include "ui/application.h"
+#include "ui/scan_holder.h"
 #include "ui/scan_keys.h"
+#include "ui/screen.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -21,6 +23,31 @@ bool drop(QEvent* event)
     return true;
 }
 
+/// The window in front, when a key that reached `aimed` is meant for it instead: a screen that shows
+/// without the keyboard in front of the window that has it, or the window in front of one that has gone
+/// by now. Qt itself hands a popup the keys of the window beneath it.
+QWidget* routedTo(const QWindow* aimed)
+{
+    QWidget* front = Application::frontWindow();
+    if (!front || !aimed || front == QApplication::activePopupWidget() || front->windowHandle() == aimed)
+        return nullptr;
+    return front;
+}
+
+/// Whether the mouse, the finger, the wheel and the window manager's close are kept off `watched`, a window
+/// behind a screen that shows without the keyboard, as Qt keeps them off a window behind a modal one.
+bool isBehind(const QObject* watched)
+{
+    const Screen* front = Screen::keyboardlessInFront();
+    return front && watched != front->windowHandle() && !QApplication::activePopupWidget();
+}
+
+/// A key that answers a message: its button's Enter or Space, or Esc.
+bool answersMessages(const QKeyEvent* key)
+{
+    return scan_keys::isEnterKey(key) || key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape;
+}
+
 } // namespace
 
 bool PressGuard::Presses::isSecond(quint64 time)
@@ -32,7 +59,7 @@ bool PressGuard::Presses::isSecond(quint64 time)
 }
 
 PressGuard::PressGuard(QObject* parent)
-    : QObject(parent), m_clock(steadyClock()), m_scans(new ScanHolder(this))
+    : QObject(parent), m_clock(steadyClock()), m_scans(new ScanHolder(this, [this] { return m_clock(); }))
 {}
 
 PressGuard::Clock PressGuard::steadyClock()
@@ -53,6 +80,7 @@ void PressGuard::setClock(Clock clock)
     m_scans->reset();
     m_clicks = {};
     m_taps = {};
+    m_keys = {};
 }
 
 void PressGuard::messageShown()
@@ -66,18 +94,24 @@ void PressGuard::messageClosed(const QWindow* message, bool byItself)
 {
     if (byItself) {
         m_quietUntil = m_clock() + Moment;
-        m_scans->messageClosedByItself();
+        m_quietArea = message ? message->geometry() : QRect();
     }
     m_droppedKeys |= m_heldKeys;
     m_droppedButtons |= m_heldButtons;
     m_touchDropped = m_touchDropped || m_touching;
     m_clicks.noteClosed(message);
     m_taps.noteClosed(message);
+    m_keys.noteClosed(message);
 }
 
 bool PressGuard::isQuiet() const
 {
     return m_held || m_clock() < m_quietUntil;
+}
+
+bool PressGuard::isQuietAt(QPointF place) const
+{
+    return m_held || (m_clock() < m_quietUntil && m_quietArea.contains(place.toPoint()));
 }
 
 bool PressGuard::eventFilter(QObject* watched, QEvent* event)
@@ -97,9 +131,9 @@ bool PressGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel: return watched->isWindowType() && filterTouch(watched, event);
-    case QEvent::Wheel: return m_held && watched->isWindowType() && drop(event);
+    case QEvent::Wheel: return (m_held || isBehind(watched)) && watched->isWindowType() && drop(event);
     case QEvent::Close:
-        if (!m_held || !watched->isWindowType())
+        if (!(m_held || isBehind(watched)) || !watched->isWindowType())
             return false;
         // Ignored, so that nothing closes.
         event->ignore();
@@ -117,40 +151,56 @@ bool PressGuard::filterKey(QObject* watched, QEvent* event)
     const bool repeated = key->isAutoRepeat() && m_droppedKeys.contains(code);
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        if (isQuiet() || repeated) {
+        if (m_held || (isQuiet() && answersMessages(key)) || repeated) {
             m_overridden = code;
             return drop(event);
         }
-        // No shortcut may take a key that may yet belong to the keys held back.
+        // No shortcut of the window beneath may take a key meant for the one in front, nor one that may
+        // yet belong to the keys held back.
+        if (const auto* widget = qobject_cast<QWidget*>(watched);
+            widget && routedTo(widget->window()->windowHandle()))
+            return drop(event);
         return m_scans->mayContinue(key) && drop(event);
     case QEvent::KeyPress: {
         const bool quiet = std::exchange(m_overridden, std::nullopt) == code || isQuiet();
+        auto* aimed = qobject_cast<QWindow*>(watched);
+        QWidget* front = routedTo(aimed);
+        // The second press of the key that answered a message, as of a double click, was meant for it.
+        const bool second = m_keys.isSecond(key->timestamp()) && m_lastKey == code;
         // What the keys set off would use the store, which is waiting: a scan is dropped too, with the
         // rest of its burst after the wait.
         if (m_held)
             m_scans->abandon();
-        else if (!repeated
-                 && m_scans->judge(qobject_cast<QWindow*>(watched), key, quiet)
+        else if (!repeated && !second
+                 && m_scans->judge(front ? front->windowHandle() : aimed, key, quiet,
+                                   aimed && !aimed->isVisible())
                         == ScanHolder::Verdict::Pass) {
             m_droppedKeys.remove(code);
             m_heldKeys.insert(code);
-            return false;
+            m_keys.note(key->timestamp(), front ? front->windowHandle() : aimed);
+            m_lastKey = code;
+            if (!front)
+                return false;
+            m_scans->deliver(front, key);
+            return drop(event);
         }
         m_droppedKeys.insert(code);
         return drop(event);
     }
     default: {
         const bool dropped = m_droppedKeys.contains(code);
-        const bool seen = dropped || m_heldKeys.contains(code);
         if (!key->isAutoRepeat()) {
             m_droppedKeys.remove(code);
             m_heldKeys.remove(code);
         }
-        // The release of a press that never came, as one that the window system lost as a message closed.
-        if (!seen && !key->isAutoRepeat() && !m_held
-            && m_scans->pressLost(qobject_cast<QWindow*>(watched), key, isQuiet()))
+        if (dropped)
             return drop(event);
-        return dropped && drop(event);
+        // A button that Space presses is pressed as the key goes up.
+        if (QWidget* front = routedTo(qobject_cast<QWindow*>(watched))) {
+            m_scans->deliver(front, key);
+            return drop(event);
+        }
+        return false;
     }
     }
 }
@@ -169,7 +219,7 @@ bool PressGuard::filterMouse(QObject* watched, QEvent* event)
         const bool fresh = event->type() == QEvent::MouseButtonPress && !fromTouch;
         const bool second = fresh && m_clicks.isSecond(mouse->timestamp());
         // The second press of a double click brings both events.
-        if (isQuiet() || second
+        if (isQuietAt(mouse->globalPosition()) || second || isBehind(watched)
             || (event->type() == QEvent::MouseButtonDblClick && m_droppedButtons.testFlag(button))) {
             m_droppedButtons.setFlag(button);
             return drop(event);
@@ -194,8 +244,11 @@ bool PressGuard::filterTouch(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::TouchBegin) {
         m_scans->interrupt();
-        const quint64 time = static_cast<QTouchEvent*>(event)->timestamp();
-        m_touchDropped = m_touchDropped || isQuiet() || m_taps.isSecond(time);
+        const auto* touch = static_cast<QTouchEvent*>(event);
+        const quint64 time = touch->timestamp();
+        const bool quiet =
+            isQuiet() && !touch->points().isEmpty() && isQuietAt(touch->points().first().globalPosition());
+        m_touchDropped = m_touchDropped || quiet || m_taps.isSecond(time) || isBehind(watched);
         m_touching = !m_touchDropped;
         if (m_touching)
             m_taps.note(time, qobject_cast<QWindow*>(watched));

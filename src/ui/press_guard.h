@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSet>
 #include <QWindow>
 
@@ -15,16 +16,18 @@ class ScanHolder;
 
 /// Keeps a press that was meant for a message from landing on the screen beneath it, and lets a scan through.
 ///
-/// A message that closes by itself may go just as the user reaches for its button. For a moment after
-/// that, a press of a key, a mouse button or a finger is dropped, and the rest of it (the release, a
-/// drag) with it. A scan is not such a press: the guard hands every key press to the ScanHolder, which
-/// holds the keys of the moment until they tell a scanner from a person, and drops a person's.
-/// Nor does the rest of a gesture that opened or closed a message land where it was not meant to. The
-/// holder keeps the Enter of a code from the message that the code raised. After any message closes, what is
-/// left of a press under way, such as the release of the Enter that answered it, is dropped as well. The
-/// second press of a double click or a double tap whose first press opened a message, or closed one, is
-/// dropped too, with its release. The guard watches the input as it reaches a window, before any widget or
-/// shortcut sees it.
+/// The guard watches the input as it reaches a window, before any widget or shortcut sees it, and hands every
+/// key press to the ScanHolder. A key that reaches a window other than the one in front
+/// (Application::frontWindow()), such as the till under a message that shows without the keyboard, goes to
+/// the focus of the one in front, and its shortcut on the window beneath is eaten; the mouse, the finger, the
+/// wheel and the window manager's close are dropped on every other window of ours while a screen without the
+/// keyboard is in front, as Qt does for a modal one. A message that closes by itself may go just as the user
+/// reaches for its button: for a moment after that, the presses that would have answered it are dropped, a
+/// click or a touch where it stood and an Enter, Space or Esc, with the rest of each (the release, a drag);
+/// any other press goes on. After any message closes, what is left of a press under way, such as the release
+/// of the Enter that answered it, is dropped as well. The second press of a double click or a double tap
+/// whose first press opened a message, or closed one, is dropped too, with its release, and so is the second
+/// press of the key that answered one.
 class PressGuard : public QObject {
 public:
     static constexpr std::chrono::milliseconds Moment{500};
@@ -78,6 +81,8 @@ private:
     };
 
     bool isQuiet() const;
+    /// Whether a click or a touch there is dropped: in the moment, where the message stood.
+    bool isQuietAt(QPointF place) const;
     bool filterKey(QObject* watched, QEvent* event);
     bool filterMouse(QObject* watched, QEvent* event);
     bool filterTouch(QObject* watched, QEvent* event);
@@ -99,6 +104,11 @@ private:
 
     Presses m_clicks;
     Presses m_taps;
+    Presses m_keys;
+    /// The key that went through last.
+    int m_lastKey = 0;
+    /// Where the message that closed by itself stood, on the screen.
+    QRect m_quietArea;
 };
 
 } // namespace tarvelo

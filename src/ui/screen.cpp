@@ -1,10 +1,12 @@
 #include "ui/screen.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace tarvelo {
 namespace {
@@ -57,6 +59,13 @@ QChar bareKeyOf(const QKeyEvent& event)
     return bare && event.text().size() == 1 ? event.text().front().toUpper() : QChar();
 }
 
+/// The screens that show without the keyboard, in the order in which they came.
+QList<QPointer<Screen>>& keyboardless()
+{
+    static QList<QPointer<Screen>> screens;
+    return screens;
+}
+
 QRect keptWithin(QRect area, const QRect& bounds)
 {
     area.moveLeft(qMax(bounds.left(), qMin(area.left(), bounds.right() + 1 - area.width())));
@@ -107,11 +116,62 @@ void Screen::showModeless()
     show();
 }
 
+int Screen::exec()
+{
+    // The window beneath keeps the keyboard if it has it, or the one that keeps it for that window.
+    QWidget* keeper = opener();
+    if (const auto* below = qobject_cast<Screen*>(keeper); below && below->isKeyboardless())
+        keeper = below->m_keeper;
+    // While the keyboard is on its way back from a screen that has just closed, it is the keeper's too.
+    const QWidget* active = QApplication::activeWindow();
+    const QWidget* modal = QApplication::activeModalWidget();
+    const bool inTransit = (!active || !active->isVisible()) && (!modal || modal == keeper);
+    if (!m_withoutKeyboard || !keeper || (keeper != active && !inTransit) || !keeper->isVisible()
+        || !QGuiApplication::focusWindow())
+        return QDialog::exec();
+    if (keeper != active)
+        keeper->activateWindow();
+    m_keeper = keeper;
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    setWindowModality(Qt::NonModal);
+    setResult(0);
+    const QPointer<Screen> alive(this);
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    keyboardless().removeAll(nullptr);
+    keyboardless().append(this);
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    if (!alive)
+        return Rejected;
+    keyboardless().removeAll(this);
+    m_keeper = nullptr;
+    return result();
+}
+
+Screen* Screen::keyboardlessInFront()
+{
+    const QWidget* active = QApplication::activeWindow();
+    const QList<QPointer<Screen>>& screens = keyboardless();
+    for (auto each = screens.rbegin(); each != screens.rend(); ++each) {
+        Screen* screen = *each;
+        if (!screen || !screen->isVisible() || !screen->m_keeper)
+            continue;
+        // A window that took the keyboard since stands in front of it.
+        return !active || active == screen->m_keeper || active == screen ? screen : nullptr;
+    }
+    return nullptr;
+}
+
 void Screen::done(int result)
 {
     const QList<Screen*> children = openChildren();
+    const bool kept = isKeyboardless();
     QDialog::done(result);
-    QWidget* next = opener();
+    // The window beneath never lost the keyboard.
+    QWidget* next = kept ? nullptr : opener();
     // A modeless panel outlives the panel that opened it, but not the main window.
     for (Screen* child : children) {
         if (!opener() || child->isModal()) {
@@ -122,6 +182,9 @@ void Screen::done(int result)
             next = child;
         }
     }
+    // A screen without the keyboard leaves it where it is kept.
+    if (const auto* below = qobject_cast<Screen*>(next); below && below->isKeyboardless())
+        next = below->m_keeper;
     if (next)
         next->activateWindow();
     if (auto* screen = qobject_cast<Screen*>(opener())) {
@@ -218,13 +281,47 @@ void Screen::setVisible(bool visible)
     if (!visible)
         return;
     if (m_frame == Dialog && opener() && opener()->isVisible()) {
-        auto* veil = new Veil(opener(), !isModal());
+        auto* veil = new Veil(opener(), !isModal() && !isKeyboardless());
         connect(this, &QDialog::finished, veil, [veil] { delete veil; });
     }
-    activateWindow();
+    if (!isKeyboardless())
+        activateWindow();
     if (!std::exchange(m_opened, true))
         QMetaObject::invokeMethod(
             this, [this] { attempt([this] { opened(); }); }, Qt::QueuedConnection);
+}
+
+void Screen::keepScanOut()
+{
+    constexpr Timeout Lit = 800ms;
+    QApplication::beep();
+    m_keepingScanOut = true;
+    lightScanKeptOut(true);
+    if (!m_unlight) {
+        m_unlight = new QTimer(this);
+        m_unlight->setSingleShot(true);
+        connect(m_unlight, &QTimer::timeout, this, [this] {
+            m_keepingScanOut = false;
+            lightScanKeptOut(false);
+        });
+    }
+    // Each scan kept out lights it for as long again.
+    m_unlight->start(Lit);
+}
+
+void Screen::lightScanKeptOut(bool)
+{
+    update();
+}
+
+void Screen::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // A window system that gives it the keyboard all the same, as one without a window manager may, gets
+    // the keyboard given back at once to the window that keeps it.
+    if (event->type() == QEvent::ActivationChange && isKeyboardless() && isActiveWindow() && m_keeper
+        && m_keeper->isVisible())
+        m_keeper->activateWindow();
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event)
@@ -259,7 +356,11 @@ void Screen::paintEvent(QPaintEvent*)
     ground.setColorAt(0, theme::Ground);
     ground.setColorAt(1, theme::DeepGround);
     painter.fillRect(rect(), ground);
-    if (m_frame == Dialog) {
+    if (m_keepingScanOut) {
+        constexpr int Edge = 3;
+        painter.setPen(QPen(theme::Orange, Edge));
+        painter.drawRect(QRectF(rect()).adjusted(Edge / 2.0, Edge / 2.0, -Edge / 2.0, -Edge / 2.0));
+    } else if (m_frame == Dialog) {
         // A light edge keeps the heading apart from whatever lies beneath, the teal of the login included.
         painter.setPen(QPen(theme::Line, DialogEdge));
         painter.drawRect(QRectF(rect()).adjusted(DialogEdge / 2.0, DialogEdge / 2.0, -DialogEdge / 2.0,

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QPointer>
 
+class QTimer;
+
 #include <functional>
 
 namespace tarvelo {
@@ -14,7 +16,8 @@ namespace tarvelo {
 /// What every screen is made of: a heading over a body, hot keys, and actions whose failures are reported.
 ///
 /// Show it with exec() and close it with accept(). Esc and the window manager only press the escape
-/// button, so they never get past a disabled VOLVER. Alt with a letter presses the first shown and
+/// button, so they never get past a disabled VOLVER. A message, and a few small choices, show without
+/// taking the keyboard (see showWithoutKeyboard()). Alt with a letter presses the first shown and
 /// enabled button that has that hot key; so does the bare letter while no box has the focus.
 class Screen : public QDialog {
     Q_OBJECT
@@ -31,6 +34,30 @@ public:
 
     /// Shows a screen made with `new` beside its opener. It deletes itself when it closes.
     void showModeless();
+    /// Shows it and waits until it closes, as QDialog's does. One marked with showWithoutKeyboard() shows
+    /// in front without taking the keyboard from the window of ours that has it: the window system's focus
+    /// never moves, so that no key, such as the rest of a scan, can land in a window that is going. The
+    /// PressGuard sends it the keys that reach the window beneath, and keeps the mouse and the finger off
+    /// the windows behind it. Where no window of ours has the keyboard it takes it, as any other screen.
+    int exec() override;
+    /// The screen in front that shows without the keyboard, if any: the last one shown, while no window
+    /// other than the one that keeps the keyboard has taken it since.
+    static Screen* keyboardlessInFront();
+    /// Marks it as a screen that exec() shows without taking the keyboard: a message, or a choice that
+    /// the user makes with a touch or a letter, over a screen that keeps a scanner's keys.
+    void showWithoutKeyboard() { m_withoutKeyboard = true; }
+    /// Marks it as a screen over which a scan is kept for the screen beneath, which reads it once this one
+    /// has closed, whatever was pressed: the sale's last choice, for the next sale's first line.
+    void keepScansUntilClosed() { m_keepsScans = true; }
+    bool keepsScansUntilClosed() const { return m_keepsScans; }
+    /// Shows that a scan was not taken, while it stays: it sounds, and its edge lights up for a moment.
+    void keepScanOut();
+    /// Whether it is showing that it kept a scan out.
+    bool isKeepingScanOut() const { return m_keepingScanOut; }
+    /// Whether it is showing without the keyboard now.
+    bool isKeyboardless() const { return m_keeper != nullptr; }
+    /// The window that keeps the keyboard while this one shows without it.
+    QWidget* keeper() const { return m_keeper; }
     void done(int result) override;
     void reject() override;
 
@@ -82,6 +109,9 @@ protected:
     virtual void opened() {}
 
     void setVisible(bool visible) override;
+    void changeEvent(QEvent* event) override;
+    /// Lights what shows that a scan was kept out, or puts it out: by default the screen's edge.
+    virtual void lightScanKeptOut(bool lit);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -100,6 +130,12 @@ private:
     QPointer<QWidget> m_anchor;
     QList<QObject*> m_hotKeyControls;
     bool m_opened = false;
+    bool m_withoutKeyboard = false;
+    bool m_keepsScans = false;
+    bool m_keepingScanOut = false;
+    QTimer* m_unlight = nullptr;
+    /// The window that keeps the keyboard while this one shows without it.
+    QPointer<QWidget> m_keeper;
 };
 
 } // namespace tarvelo

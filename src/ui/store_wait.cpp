@@ -32,8 +32,9 @@ namespace {
 /// The window of the act that is about to wait.
 QWidget* actingWindow()
 {
-    QWidget* active = QApplication::activeWindow();
-    return active && active->isVisible() ? active : QApplication::activeModalWidget();
+    QWidget* front = Application::frontWindow();
+    // A popup goes with the screen beneath it.
+    return front && front == QApplication::activePopupWidget() ? QApplication::activeWindow() : front;
 }
 
 } // namespace

@@ -383,7 +383,7 @@ TEST_F(Articles, AScanIntoABoxLeavesItAsItWas)
     user.scan(barcode(boots));
     EXPECT_EQ(user.reads("Descripción :"), "BOTA ALTA");
     EXPECT_EQ(buttons(), Editing);
-    EXPECT_EQ(user.focus(), CommandBox);
+    EXPECT_EQ(user.focus(), "Descripción :");
 
     // Typed by hand, the same digits are a description like any other.
     user.fill("Descripción :", barcode(boots));

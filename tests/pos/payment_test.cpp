@@ -38,15 +38,45 @@ TEST_F(Paying, CashSaleGivesChangeTakesStockAndPrints)
     EXPECT_EQ(user.focus(), CommandBox);
 }
 
-TEST_F(Paying, AScanWhilePayingChangesNothing)
+TEST_F(Paying, AScanWhilePayingChangesNothingAndIsShownRefused)
 {
     scanBoots();
     user.type("r5");
     user.scan(barcode(belt));
+    EXPECT_TRUE(dynamic_cast<Screen*>(user.window())->isKeepingScanOut());
     EXPECT_EQ(user.reads("IMPORTE PENDIENTE :"), "74,95 €");
     user.press("CANCELAR");
     EXPECT_THAT(user.rows(), ElementsAre(HasText("BOTIN")));
     EXPECT_EQ(storedCount(), 0);
+}
+
+TEST_F(Paying, ScansWhileTheLastChoiceShowsAreTheNextSalesFirstLines)
+{
+    store.update("TPV", {{"TICKET", 3}});
+    const Article skirt = addArticle(Kind::Textil, Gender::Senora, "FALDA", 30_eur);
+    scanBoots();
+    pay();
+    ASSERT_EQ(user.screen(), "frmticket");
+    scanBelt();
+    user.wait(300ms);
+    user.scan(barcode(skirt, "38"));
+    // Nothing pressed, nothing typed: the choice waits.
+    EXPECT_EQ(user.screen(), "frmticket");
+    EXPECT_EQ(storedCount(), 1);
+    user.press("SALIR");
+    EXPECT_EQ(user.screen(), "frmventa");
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | CINTURON"), HasText("1 | FALDA")));
+    EXPECT_EQ(user.reads(CommandBox), "");
+
+    // Whatever the choice.
+    pay();
+    ASSERT_EQ(user.screen(), "frmticket");
+    scanBoots();
+    user.press("TICKET");
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("1 | BOTIN")));
+    EXPECT_EQ(storedCount(), 2);
+    EXPECT_EQ(stored(2).lines.size(), 2);
+    EXPECT_THAT(desktop.printedNames(), Contains("ticket"));
 }
 
 TEST_F(Paying, ADoublePressOnTheRefusalChangesNothingBeneath)

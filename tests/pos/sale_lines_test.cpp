@@ -121,7 +121,7 @@ TEST_F(SaleLines, AScanWhileAWarningShowsOrJustAfterItClosedBecomesItsLine)
     EXPECT_EQ(user.reads(CommandBox), "");
 }
 
-TEST_F(SaleLines, AScanAsAWarningClosesByItselfIsReadWholeOnceAndABurstThatIsNoCodeNowhere)
+TEST_F(SaleLines, AScanAsAWarningClosesByItselfIsReadWholeOnceAndABurstThatIsNoCodeAsTyped)
 {
     store.update("CONTENEDOR", {{"EXISTEN", 5}});
     const Message boots38 =
@@ -150,7 +150,7 @@ TEST_F(SaleLines, AScanAsAWarningClosesByItselfIsReadWholeOnceAndABurstThatIsNoC
     user.wait(PressGuard::Moment);
     EXPECT_FALSE(user.message());
     EXPECT_THAT(user.rows(), ElementsAre(HasText("5 | CINTURON"), HasText("4 | BOTIN")));
-    EXPECT_EQ(user.reads(CommandBox), "");
+    EXPECT_EQ(user.reads(CommandBox), "4711");
     EXPECT_EQ(user.focus(), CommandBox);
 }
 
@@ -160,7 +160,8 @@ TEST_F(SaleLines, AScanIsReadOnceAndWholeWhereverTheCloseOfAWarningFallsAndHowev
     const QString code = barcode(boots, "38");
     ASSERT_EQ(code.size(), 13);
     int sold = 0;
-    for (const Timeout gap : {8ms, 15ms, 25ms}) {
+    // Up to the slowest scanner, a Bluetooth reader or one set to wait 70 ms between characters.
+    for (const Timeout gap : {2ms, 8ms, 15ms, 25ms, 40ms, 60ms, 75ms}) {
         for (const Timeout stall : {0ms, 60ms}) {
             for (const bool enter : {true, false}) {
                 // The warning closes before the first key, or half a gap after that many of the digits:
@@ -187,6 +188,86 @@ TEST_F(SaleLines, AScanIsReadOnceAndWholeWhereverTheCloseOfAWarningFallsAndHowev
                 }
             }
         }
+    }
+}
+
+TEST_F(SaleLines, AScanNeverCompletesACodeLeftShortInTheCommandBox)
+{
+    const QString scanned = barcode(belt);
+    const QChar first = scanned.front();
+    // The short label of another accessory, which the scan's first digit completes.
+    QString other;
+    for (int tries = 0; other.isEmpty() && tries < 30; ++tries) {
+        const QString label = barcode(addArticle(Kind::Complementos, Gender::Unisex, "CREMA", 5_eur, 5));
+        if (label.back() == first)
+            other = label;
+    }
+    // That of no article.
+    QString nobody;
+    for (int number = 999'999; nobody.isEmpty(); --number) {
+        const QString label = eanDigits(strToEan8(QString::asprintf("7%06d", number)).text);
+        if (label.back() == first)
+            nobody = label;
+    }
+    // A long label that differs from the boots' in its twelfth digit.
+    QString longer;
+    for (int digit = 0; digit < 10 && longer.isEmpty(); ++digit) {
+        const QString label =
+            eanDigits(strToEan13(barcode(boots, "38").left(11) + QString::number(digit)).text);
+        if (label.back() == first)
+            longer = label;
+    }
+    ASSERT_FALSE(other.isEmpty());
+    ASSERT_FALSE(longer.isEmpty());
+    int sold = 0;
+    for (const QString& completed : {other, nobody, longer}) {
+        const QString left = completed.chopped(1);
+        SCOPED_TRACE(left.toStdString());
+        user.type(left);
+        ASSERT_EQ(user.reads(CommandBox), left);
+        scanBelt();
+        EXPECT_FALSE(user.message());
+        EXPECT_THAT(user.rows(), ElementsAre(HasText(QString("%1 | CINTURON").arg(++sold))));
+        EXPECT_EQ(user.reads(CommandBox), "");
+        if (user.message())
+            user.acknowledge();
+    }
+}
+
+TEST_F(SaleLines, AScanWhileTypingASearchLeavesTheFocusInTheSearch)
+{
+    user.press("COMPLEMENT.");
+    user.press("DESCRIPCION");
+    user.type("bu");
+    ASSERT_EQ(user.focus(), SearchBox);
+    scanBelt();
+    EXPECT_THAT(user.rows("Líneas"), ElementsAre(HasText("1 | CINTURON")));
+    EXPECT_EQ(user.focus(), SearchBox);
+    user.type("f");
+    EXPECT_EQ(user.reads(SearchBox), "BUF");
+    EXPECT_EQ(user.reads(CommandBox), "");
+}
+
+TEST_F(SaleLines, TheEnterOfACodeTypedByHandLeavesTheSoldOutQuestionUpForASecond)
+{
+    const Article scarf = addArticle(Kind::Complementos, Gender::Unisex, "PAÑUELO", 15_eur, 0);
+    const QString code = eanDigits(strToEan8(QString::asprintf("7%06d", scarf.key.code.value())).text);
+    int lines = 0;
+    for (const Timeout after : {scan_keys::TypedEnterGap, scan_keys::TypedEnterGap + 1ms}) {
+        SCOPED_TRACE(after.count());
+        user.type(code, 150ms);
+        const std::optional<Message> asked = user.message();
+        ASSERT_TRUE(asked && asked->preset);
+        // Later, the Enter answers the question, as its preset.
+        user.key(Qt::Key_Return, after);
+        if (after <= scan_keys::TypedEnterGap) {
+            ASSERT_EQ(user.message(), asked);
+            user.answer(Answer::No);
+        } else {
+            ASSERT_FALSE(user.message());
+            ++lines;
+        }
+        EXPECT_THAT(user.rows(), SizeIs(lines));
     }
 }
 

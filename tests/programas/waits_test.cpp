@@ -75,8 +75,8 @@ TEST_F(Waits, FirstStartsCompanyStepSaysThatItWaitsAndDropsWhatIsPressedMeanwhil
     letGo();
     user.wait(0ms);
     EXPECT_FALSE(user.message());
-    // What is typed in the moment after the message went was meant for it.
-    user.type("x");
+    // An Esc in the moment after the message went was meant for it.
+    user.key(Qt::Key_Escape);
     user.wait(PressGuard::Moment);
     EXPECT_EQ(user.screen(), "frmempresa");
     EXPECT_THAT(user.enabledButtons(), ElementsAre("CANCELAR", "GUARDAR"));

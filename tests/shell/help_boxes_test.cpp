@@ -124,8 +124,8 @@ TEST_F(HelpBoxes, WhatNothingOpensIsSaidWithTheAddressOrThePlaceToCopy)
     const QString mail =
         "No se ha podido abrir el programa de correo.\nEscriba a la dirección:\nayuda@zapateria.example";
     EXPECT_EQ(user.copyMessage(), mail);
-    ASSERT_TRUE(QApplication::focusWidget());
-    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), "ACEPTAR");
+    ASSERT_TRUE(user.window()->focusWidget());
+    EXPECT_EQ(user.window()->focusWidget()->accessibleName(), "ACEPTAR");
     said(mail);
     user.press("CARACTERISTICAS");
     said("No se ha podido abrir el navegador.\nLa dirección de la página es:\n"

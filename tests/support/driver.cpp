@@ -101,8 +101,12 @@ void Driver::closeAll()
                 popup->close();
                 return;
             }
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            (modal ? modal : openScreens().first())->done(QDialog::Rejected);
+            auto* front = qobject_cast<QDialog*>(Application::frontWindow());
+            if (!front || !front->isModal())
+                front = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (Screen* kept = Screen::keyboardlessInFront())
+                front = kept;
+            (front ? front : openScreens().first())->done(QDialog::Rejected);
         });
     }
 }
@@ -191,13 +195,41 @@ void Driver::type(const QString& text, Timeout gap)
     for (const QChar character : text) {
         usableWindow();
         sendKey(Qt::Key(character.toUpper().unicode()), character, {}, gap);
+        if (gap > scan_keys::ScanKeyGap)
+            endPause();
     }
+    // The driver's next act comes a person's time later.
+    endPause();
+}
+
+void Driver::endPause()
+{
+    const QList<QTimer*> timers = Application::pressGuard()
+                                      ? Application::pressGuard()->findChildren<QTimer*>(scan_keys::PauseName)
+                                      : QList<QTimer*>();
+    for (QTimer* timer : timers) {
+        if (timer->isActive())
+            run([timer = QPointer(timer)] {
+                if (timer && timer->isActive()) {
+                    timer->stop();
+                    QMetaObject::invokeMethod(timer, "timeout");
+                }
+            });
+    }
+}
+
+void Driver::key(Qt::Key key, Timeout after)
+{
+    const bool printable = key < 0x100;
+    sendKey(key, printable ? QString(QChar(key).toLower()) : QString(), {}, after);
+    endPause();
 }
 
 void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     const bool printable = key < 0x100 && !(modifiers & Qt::ControlModifier);
     sendKey(key, printable ? QString(QChar(key).toLower()) : QString(), modifiers, PersonsKeyGap);
+    endPause();
 }
 
 QString Driver::copyMessage()
@@ -235,6 +267,11 @@ void Driver::scanInTime(const QString& code, Timeout gap, Timeout stall, bool en
     const auto messageWindow = [this] { return message() ? window()->windowHandle() : nullptr; };
     // Only compared, for it may be gone.
     const QWindow* shown = messageWindow();
+    // Whether the message on show has the keyboard, as one over no window of ours does.
+    const auto hasKeyboard = [](const QWindow* message) {
+        return message && message == QGuiApplication::focusWindow();
+    };
+    bool hadKeyboard = hasKeyboard(shown);
     // The program's time at which the scanner presses the key, and that until which the program is putting
     // away a message that has closed, while the window system still sends keys to the message's window.
     Timeout pressed = m_now;
@@ -247,14 +284,16 @@ void Driver::scanInTime(const QString& code, Timeout gap, Timeout stall, bool en
             passTime(pressed - m_now);
         if (stall > 0ms && shown && messageWindow() != shown) {
             busy = m_now + stall;
-            closing = true;
+            closing = hadKeyboard;
             // Null if it has gone with its message.
             closed = QGuiApplication::allWindows().contains(shown) ? const_cast<QWindow*>(shown) : nullptr;
         }
         closing = closing && pressed < busy;
+        // The timers that fell due while the program was busy run late, at its end.
         if (busy > m_now)
-            passTime(busy - m_now);
+            passTime(busy - m_now, true);
         shown = messageWindow();
+        hadKeyboard = hasKeyboard(shown);
         const Timeout since = std::exchange(first, false) ? PersonsKeyGap : gap;
         // Qt drops a key that the window system sent to a window that is gone by the time it gets there.
         if (closing && !closed)
@@ -373,7 +412,7 @@ void Driver::wait(Timeout time)
     m_keyTime += quint64(time.count());
 }
 
-void Driver::passTime(Timeout time)
+void Driver::passTime(Timeout time, bool busy)
 {
     if (!window())
         fail("no screen is open");
@@ -395,7 +434,7 @@ void Driver::passTime(Timeout time)
     }
     std::ranges::stable_sort(due, {}, &std::pair<qint64, QPointer<QTimer>>::first);
     for (const auto& [moment, timer] : due) {
-        m_now = start + Timeout(moment);
+        m_now = start + (busy ? time : Timeout(moment));
         run([timer] {
             if (timer) {
                 timer->stop();
@@ -434,8 +473,11 @@ std::optional<Message> Driver::message() const
 
 QWidget* Driver::window() const
 {
-    QWidget* active = QApplication::activeWindow();
-    return active && active->isVisible() ? active : nullptr;
+    // A popup is part of the screen beneath.
+    QWidget* front = Application::frontWindow();
+    if (front && front == QApplication::activePopupWidget())
+        front = QApplication::activeWindow();
+    return front && front->isVisible() ? front : nullptr;
 }
 
 QString Driver::screen() const
@@ -595,15 +637,20 @@ void Driver::sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers mod
     if (!window())
         fail("no screen is open");
     m_keyTime += quint64(gap.count());
-    run([=, this, target = to ? to : window()->windowHandle()] {
+    // To the window that has the keyboard, which a message that shows without it leaves where it was.
+    QWindow* focus = QGuiApplication::focusWindow();
+    run([=, this,
+         target = to      ? to
+                  : focus ? focus
+                          : window()->windowHandle()] {
         const QPointer<QWindow> alive = target;
         const QScopedValueRollback stamp(m_keyStamp, m_keyTime);
         QTest::simulateEvent(target, true, key, modifiers, text, false);
         // As from a keyboard, the release goes to whatever has the focus by then.
-        const QPointer<QWindow> focus =
+        const QPointer<QWindow> keyboard =
             QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : alive.data();
-        if (focus)
-            QTest::simulateEvent(focus, false, key, modifiers, text, false);
+        if (keyboard)
+            QTest::simulateEvent(keyboard, false, key, modifiers, text, false);
     });
 }
 

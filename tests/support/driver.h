@@ -12,7 +12,8 @@ namespace tarvelo {
 
 class Grid;
 
-/// Acts on the active window as a user does, with real key and mouse events.
+/// Acts on the window in front (Application::frontWindow()) as a user does, with real key and mouse events;
+/// keys go where the window system sends them, to the window that has the keyboard.
 ///
 /// The program runs on a fiber, so each call returns once the program waits for the user again, however
 /// many modal screens deep. Controls are named by accessible name, or else by tooltip; "Name#2" is the
@@ -47,6 +48,8 @@ public:
     /// The same with the keys that far apart.
     void type(const QString& text, Timeout gap);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// The same that long after the key before.
+    void key(Qt::Key key, Timeout after);
     /// Types a code and Enter with no pause, as a scanner does, into whatever the code opens, also while a
     /// message is on show.
     void scan(const QString& code);
@@ -57,9 +60,10 @@ public:
     /// can close by itself in the course of the code; with no Enter, as from a scanner that sends none.
     /// As the window system does, the keys reach the program in order, each when the program is free for
     /// it: a message that closes by itself takes the program `stall` to put away, and the keys that come
-    /// meanwhile reach it together after that, once the timers that fell due meanwhile have run. Until
-    /// the program has put the message away the window system sends them to the message's window, where
-    /// it had the keyboard; they are lost if that window is gone by then.
+    /// meanwhile reach it together after that, once the timers that fell due meanwhile have run. A message
+    /// shows without the keyboard over a window of ours, and the keys go on reaching that window; one that
+    /// took the keyboard, over none of ours, has the keys sent to its window until the program has put it
+    /// away, and they are lost if that window is gone by then.
     void scanInTime(const QString& code, Timeout gap, Timeout stall = {}, bool enter = true);
     /// Clicks into a box and types over its text.
     void fill(const QString& name, const QString& text);
@@ -128,8 +132,11 @@ private:
     /// It goes to `to`, or else to the active screen.
     void sendKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers, Timeout gap,
                  QWindow* to = nullptr);
-    /// Moves the program's time alone, for its timers.
-    void passTime(Timeout time);
+    /// Moves the program's time alone, for its timers; while the program is `busy` they all run late, at
+    /// the end.
+    void passTime(Timeout time, bool busy = false);
+    /// A person's key is followed by a pause, which ends the holder's wait for the next key of a scan.
+    void endPause();
     void run(std::function<void()> action);
     void tick();
     void inspect(QWidget* screen) const;

@@ -112,6 +112,52 @@ TEST_F(CommandBoxTest, AScanIsToldFromTypingByTheTimesOfItsKeys)
     EXPECT_THAT(log, ElementsAre("42"));
 }
 
+TEST_F(CommandBoxTest, AMessageLeavesTheKeyboardWithTheScreenBeneathAndIsAnsweredFromIt)
+{
+    QStringList log;
+    NoteHost host(log);
+    user.open([&] { host.exec(); });
+    QWindow* const beneath = QGuiApplication::focusWindow();
+    ASSERT_EQ(beneath, host.windowHandle());
+    QWidget* const note = user.control("Nota");
+    const auto tell = [&] {
+        user.open([&] {
+            inform(&host, "Hecho");
+            log << "closed";
+        });
+        ASSERT_TRUE(user.message());
+    };
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_A}) {
+        SCOPED_TRACE(key);
+        tell();
+        EXPECT_EQ(QGuiApplication::focusWindow(), beneath);
+        // Nor does the mouse reach the screen beneath while it shows.
+        user.click(note, note->rect().center());
+        ASSERT_TRUE(user.message());
+        user.key(key);
+        EXPECT_FALSE(user.message());
+        EXPECT_THAT(std::exchange(log, {}), ElementsAre("closed"));
+        EXPECT_EQ(user.focus(), "Código de barras");
+    }
+
+    // Nor does the screen beneath act on a digit typed meanwhile, while what opened the message waits.
+    tell();
+    user.key(Qt::Key_5);
+    ASSERT_TRUE(user.message());
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.reads("Código de barras"), "");
+    log.clear();
+
+    // The second press of the Enter that answered it, as close as a double click, was meant for it too.
+    user.press("Nota");
+    tell();
+    user.key(Qt::Key_Return);
+    user.key(Qt::Key_Return, 30ms);
+    EXPECT_THAT(std::exchange(log, {}), ElementsAre("closed"));
+    user.key(Qt::Key_Return, 30ms);
+    EXPECT_THAT(log, ElementsAre("ENTER"));
+}
+
 TEST_F(CommandBoxTest, AMessageWithOneButtonGivesWayToAScanAndAQuestionKeepsItOut)
 {
     QStringList log;
@@ -141,7 +187,7 @@ TEST_F(CommandBoxTest, AMessageWithOneButtonGivesWayToAScanAndAQuestionKeepsItOu
     EXPECT_THAT(log, ElementsAre("closed", "42", "closed", "42", "NO", "closed"));
     EXPECT_EQ(user.reads("Nota"), "");
 
-    // Just after a message closed by itself, a scan is read and a person's key is dropped.
+    // Just after a message closed by itself, a scan is read and a person's digit goes into the box.
     for (const QString& keys : {code, QString("5")}) {
         log.clear();
         user.open([&] { warn(&host, "Cuidado", 2500ms); });
@@ -153,7 +199,7 @@ TEST_F(CommandBoxTest, AMessageWithOneButtonGivesWayToAScanAndAQuestionKeepsItOu
             user.type(keys);
         user.wait(PressGuard::Moment);
         EXPECT_THAT(log, keys == code ? QStringList{"42"} : QStringList{}) << qPrintable(keys);
-        EXPECT_EQ(user.reads("Código de barras"), "");
+        EXPECT_EQ(user.reads("Código de barras"), keys == code ? "" : "5");
     }
     // From a scanner that sends no Enter, once it has paused.
     log.clear();

@@ -152,13 +152,38 @@ TEST_F(FormKit, MessageClosesItselfAndFailuresAreReported)
     EXPECT_THAT(user.acknowledge(), IsStoreFailure());
 }
 
-TEST_F(FormKit, PressJustAfterAMessageClosedItselfIsSwallowed)
+TEST_F(FormKit, JustAfterAMessageClosedItselfOnlyWhatWouldHaveAnsweredItIsSwallowed)
 {
-    const auto closeByItself = [this] {
+    QRect stood;
+    const auto closeByItself = [&] {
         user.open([this] { inform(&form, "Hecho", 4000ms); });
+        stood = user.window()->geometry();
         user.wait(4000ms);
         ASSERT_FALSE(user.message());
     };
+    int pressesOnWidgets = 0;
+    EventSpy spy([&](QObject* watched, QEvent* event) {
+        pressesOnWidgets += event->type() == QEvent::MouseButtonPress && watched->isWidgetType();
+        return false;
+    });
+
+    // A click where the message stood, and the keys that answer a message, were meant for it.
+    user.press("Nombre");
+    closeByItself();
+    pressesOnWidgets = 0;
+    user.click(&form, form.mapFromGlobal(stood.center()));
+    EXPECT_EQ(pressesOnWidgets, 0);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
+        user.key(key);
+    EXPECT_EQ(user.screen(), "form");
+    EXPECT_THAT(form.log, IsEmpty());
+    user.type("a");
+    EXPECT_EQ(user.reads("Nombre"), "A");
+    user.wait(PressGuard::Moment);
+    user.click(&form, form.mapFromGlobal(stood.center()));
+    EXPECT_EQ(pressesOnWidgets, 1);
+
+    // Any other press goes on at once.
     const std::function<void()> presses[] = {
         [this] { user.press("COBRAR"); },
         [this] { user.tap("COBRAR"); },
@@ -169,64 +194,19 @@ TEST_F(FormKit, PressJustAfterAMessageClosedItselfIsSwallowed)
         SCOPED_TRACE(kind++);
         form.log.clear();
         closeByItself();
-        press();
-        user.wait(PressGuard::Moment - 1ms);
-        press();
-        EXPECT_THAT(form.log, IsEmpty());
-        user.wait(1ms);
+        ASSERT_FALSE(stood.intersects(QRect(form.first->mapToGlobal(QPoint()), form.first->size())));
+        user.wait(100ms);
         press();
         EXPECT_THAT(form.log, ElementsAre("first"));
     }
-
-    user.press("Nombre");
-    closeByItself();
-    user.type("ab");
-    user.wait(PressGuard::Moment);
-    user.type("c");
-    EXPECT_EQ(user.reads("Nombre"), "C");
-
-    // Quick keys that begin within the moment and are no scan are dropped whole, also after it.
     user.fill("Nombre", "");
     closeByItself();
-    user.wait(PressGuard::Moment - 20ms);
-    for (const QString digit : {"1", "2", "3"}) {
+    user.type("ab");
+    for (const QString digit : {"1", "2"}) {
         user.type(digit, 0ms);
         user.wait(15ms);
     }
-    user.wait(scan_keys::ScanKeyGap);
-    EXPECT_EQ(user.reads("Nombre"), "");
-    user.type("c");
-    EXPECT_EQ(user.reads("Nombre"), "C");
-
-    // So does the message of a wait for another workstation, which ends by itself.
-    bool ready = false;
-    StoreWait wait(StoreWait::Acting);
-    user.open([&] {
-        while (!ready && wait.waiting()) {
-        }
-        wait.over();
-    });
-    user.wait(StoreWait::Moment);
-    ASSERT_TRUE(user.message());
-    ready = true;
-    user.wait(0ms);
-    ASSERT_FALSE(user.message());
-    user.type("x");
-    EXPECT_EQ(user.reads("Nombre"), "C");
-    user.wait(PressGuard::Moment);
-
-    // Only a message that went by itself holds the screen back.
-    user.open([this] { inform(&form, "Hecho", 4000ms); });
-    user.acknowledge();
-    user.type("d");
-    EXPECT_EQ(user.reads("Nombre"), "CD");
-
-    // A scan within the moment is a scan: it goes on as if there had been no message.
-    user.fill("Nombre", "");
-    closeByItself();
-    user.wait(200ms);
-    user.scan("1100004204386");
-    EXPECT_EQ(user.reads("Nombre"), "11000042");
+    EXPECT_EQ(user.reads("Nombre"), "AB12");
 }
 
 TEST_F(FormKit, AnsweredMessagePassesNothingOn)

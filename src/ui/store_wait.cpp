@@ -123,11 +123,17 @@ void StoreWait::say()
 void StoreWait::turn(QWidget* host)
 {
     QEventLoop loop;
-    // Set off at once, but only once the loop has let everything else that waited through.
+    // Set off at once, but only once the loop has let everything else that waited through. On Windows a
+    // loop sends what Qt posted, this timer among them, before it reads the window system's queue, and
+    // reads that no further once it is told to quit: the presses, the paints and the timer of the moment
+    // all come through that queue, and would wait, with no word said, for the wait to end.
     const QPointer retry = new QTimer(host);
     retry->setObjectName(WaitTimerName);
     retry->setSingleShot(true);
-    connect(retry, &QTimer::timeout, &loop, &QEventLoop::quit);
+    connect(retry, &QTimer::timeout, &loop, [&loop] {
+        QCoreApplication::processEvents();
+        loop.quit();
+    });
     retry->start(0);
     const QScopedValueRollback current(m_turn, &loop);
     Application::holdTimers(true);

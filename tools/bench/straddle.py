@@ -614,18 +614,34 @@ def check_collect_panel(instance):
     return sales == expected, f"stored (lines, given in cents) {sales}; the sign: {picture}"
 
 
+def hold_store(instance):
+    """Holds the data file from another process: the process, its words to let go, and its "held"."""
+    command, hold, release = instance.build.holder(instance)
+    holder = subprocess.Popen(command, env=dict(instance.env, WINEDEBUG="-all"), stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    holder.stdin.write(hold)
+    holder.stdin.flush()
+    return holder, release, holder.stdout.readline().strip()
+
+
+def let_store_go(holder, release):
+    holder.stdin.write(release)
+    holder.stdin.close()
+    holder.wait()
+
+
+def wait_notices(instance):
+    return [window for window in instance.windows()
+            if (instance.build.screen(instance, window) or "").startswith("message")]
+
+
 def check_wait(instance):
     """The belt scanned during a wait for the store, which the scarf's scan started: the belt refused."""
     instance.shop.stock(cream=9, scarf=9, belt=9)
     before = instance.shop.last()
     instance.scan(CREAM)
     time.sleep(0.5)
-    command, hold, release = instance.build.holder(instance)
-    holder = subprocess.Popen(command, env=dict(instance.env, WINEDEBUG="-all"), stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    holder.stdin.write(hold)
-    holder.stdin.flush()
-    held = holder.stdout.readline().strip()
+    holder, release, held = hold_store(instance)
     try:
         instance.scan(SCARF)
         time.sleep(1.5)
@@ -635,14 +651,74 @@ def check_wait(instance):
         picture = instance.picture("wait")
         time.sleep(1)
     finally:
-        holder.stdin.write(release)
-        holder.stdin.close()
-        holder.wait()
+        let_store_go(holder, release)
     time.sleep(1.5)
     instance.collect()
     sales = instance.shop.sales_after(before)
     good = held == "held" and [s for s, _ in sales] == [lines(CREAM_NAME, SCARF_NAME)]
     return good, f"lock {held!r}; showing during the wait {waiting}; stored {sales}; the sign: {picture}"
+
+
+def check_wait_cancel(instance):
+    """CANCELAR clicked in the notice of the wait that the scarf's scan started: the scarf's act given up."""
+    instance.shop.stock(cream=9, scarf=9, belt=9)
+    before = instance.shop.last()
+    instance.scan(CREAM)
+    time.sleep(0.5)
+    holder, release, held = hold_store(instance)
+    try:
+        instance.scan(SCARF)
+        time.sleep(1.5)
+        waiting = instance.screens()
+        notices = wait_notices(instance)
+        if notices:
+            # CANCELAR, the notice's one button, is at its bottom right.
+            size = dict(line.split("=", 1) for line in run("xdotool", "getwindowgeometry", "--shell", notices[0],
+                                                           env=instance.env).splitlines())
+            run("xdotool", "mousemove", "--window", notices[0], str(int(size["WIDTH"]) - 90),
+                str(int(size["HEIGHT"]) - 40), "click", "1", env=instance.env)
+        time.sleep(1)
+        given_up = instance.screens()
+        time.sleep(1)
+    finally:
+        let_store_go(holder, release)
+    time.sleep(1.5)
+    instance.collect()
+    sales = instance.shop.sales_after(before)
+    good = (held == "held" and bool(notices) and not wait_notices(instance)
+            and [s for s, _ in sales] == [lines(CREAM_NAME)])
+    return good, f"lock {held!r}; during the wait {waiting}; after CANCELAR {given_up}; stored {sales}"
+
+
+def check_wait_long(instance):
+    """The data file held for 6.7 s from the scarf's scan: the notice throughout, and the scarf sold once it is let go."""
+    instance.shop.stock(cream=9, scarf=9, belt=9)
+    before = instance.shop.last()
+    instance.scan(CREAM)
+    time.sleep(0.5)
+    holder, release, held = hold_store(instance)
+    seen = []
+    try:
+        start = time.monotonic()
+        instance.scan(SCARF)
+        while time.monotonic() - start < 6.7:
+            seen.append((round(time.monotonic() - start, 1), bool(wait_notices(instance))))
+            time.sleep(0.5)
+    finally:
+        let_store_go(holder, release)
+    released = time.monotonic()
+    gone = None
+    while gone is None and time.monotonic() - released < 5:
+        if not wait_notices(instance):
+            gone = round(time.monotonic() - released, 2)
+        time.sleep(0.05)
+    time.sleep(1)
+    instance.collect()
+    sales = instance.shop.sales_after(before)
+    # The notice comes after a moment; a second is well past it.
+    good = (held == "held" and all(shown for at, shown in seen if at >= 1) and gone is not None
+            and [s for s, _ in sales] == [lines(CREAM_NAME, SCARF_NAME)])
+    return good, f"lock {held!r}; the notice at (s, shown) {seen}; gone {gone} s after the file was let go; stored {sales}"
 
 
 def check_search_box(instance):
@@ -707,6 +783,8 @@ CHECKS = {
     "print-dialog": check_print_dialog,
     "collect-panel": check_collect_panel,
     "wait": check_wait,
+    "wait-cancel": check_wait_cancel,
+    "wait-long": check_wait_long,
     "search-box": check_search_box,
     **{f"{action.lower()}-after-close-{after}": after_close(action, after)
        for action in ("R", "click") for after in (0.1, 0.25, 0.45)},

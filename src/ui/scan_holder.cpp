@@ -3,6 +3,7 @@
 #include "ui/application.h"
 #include "ui/command_box.h"
 #include "ui/scan_keys.h"
+#include "ui/screen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -20,6 +21,10 @@ using namespace std::chrono_literals;
 constexpr std::chrono::milliseconds Lateness{20ms};
 /// The pause started again after one that came late: enough for the keys waiting behind it to be judged.
 constexpr std::chrono::milliseconds Recheck{1ms};
+/// How long a run that is no code yet waits for more while a screen that shows without the keyboard stands in
+/// front: the window system may hand over the rest of a scan late, as Wine does now and then as it hides a
+/// window, and there a person's digits do nothing anyway.
+constexpr std::chrono::milliseconds LateKeys{500ms};
 
 /// The screen, message or popup whose window it is.
 QWidget* widgetOf(const QWindow* window)
@@ -102,6 +107,7 @@ std::optional<ScanHolder::Verdict> ScanHolder::continueRun(const QKeyEvent* key,
 {
     if (close && isDigitKey(key) && m_run.size() < std::size_t(LongestCode)) {
         m_run.push_back({key->key(), key->modifiers(), key->text(), key->timestamp()});
+        m_heldAt = m_clock();
         startPause(ScanKeyGap);
         return Verdict::Hold;
     }
@@ -134,6 +140,7 @@ ScanHolder::Verdict ScanHolder::judgeFresh(QWindow* window, const QKeyEvent* key
     if (isDigitKey(key) && catchesScans(window)) {
         m_run = {{key->key(), key->modifiers(), key->text(), time}};
         m_runPutAway = putAway;
+        m_heldAt = m_clock();
         startPause(ScanKeyGap);
         return Verdict::Hold;
     }
@@ -167,6 +174,9 @@ void ScanHolder::paused()
         // From a scanner that sends no Enter, or one whose Enter the program has not got to yet.
         m_ownedEnter = OwnedEnter{m_run.back().time, ScanKeyGap};
         readScan();
+    } else if (const auto late = m_heldAt + LateKeys; Screen::keyboardlessInFront() && m_clock() < late) {
+        // The rest may come late; its keys' own times tell whether it belongs to the run.
+        startPause(late - m_clock());
     } else {
         release();
     }
@@ -201,6 +211,13 @@ void ScanHolder::release()
     // What was typed at a message that has gone is nobody's.
     if (std::exchange(m_runPutAway, false))
         return;
+    // A scanner's quick digits that make no code do nothing at a message or a choice: it shows them refused.
+    if (Screen* front = Screen::keyboardlessInFront(); front && run.size() > 1) {
+        front->keepScanOut();
+        // Nor does the scanner's Enter that follows answer it.
+        m_ownedEnter = OwnedEnter{run.back().time, ScanKeyGap};
+        return;
+    }
     for (const Key& each : run) {
         QWidget* front = Application::frontWindow();
         if (!front)
@@ -258,6 +275,10 @@ void ScanHolder::interrupt()
 
 void ScanHolder::abandon()
 {
+    // Nothing pressed while the program waits for the store acts, before its notice shows too: the first
+    // press of a burst sounds.
+    if (!m_dropping)
+        QApplication::beep();
     m_pause.stop();
     m_run.clear();
     m_runPutAway = false;

@@ -34,7 +34,9 @@ class CommandBox;
 ///   An Enter close after the digits of a whole code makes it a scan; so does the pause after them, from a
 ///   scanner that sends no Enter. A scan is read by the catcher of the window in front, wherever its keys
 ///   went; any other run goes on, as typed, to the focus of the window in front, and the key that ended it
-///   is judged afresh.
+///   is judged afresh. While a message or the sale's last choice stands in front, a run that is no code yet
+///   waits longer for the rest, which the window system may hand over late; one that ends so is shown
+///   refused there, for its digits would do nothing.
 /// - What a finished code still owns: the Enter that follows it, which answers nothing that the code
 ///   raised. A scan ended by its pause owns an Enter within ScanKeyGap of its last digit; so does a digit,
 ///   of a scan or not, that raised a message; and a code typed by hand into a command box an Enter within
@@ -42,7 +44,8 @@ class CommandBox;
 ///
 /// A pause ends a run only on a timer that came on time, on the holder's clock: one that came late tells
 /// that the till was busy, and the keys that the window system has sent meanwhile wait behind it, so it is
-/// started again, briefly, for them to be judged first.
+/// started again, briefly, for them to be judged first. While the program waits for the store every key is
+/// dropped, and the first of a burst sounds.
 class ScanHolder : public QObject {
 public:
     enum class Verdict { Pass, Hold, Drop };
@@ -116,6 +119,8 @@ private:
     /// The keys that follow the last one closely belong to a burst that is being dropped.
     bool m_dropping = false;
     QTimer m_pause;
+    /// When the last digit joined the run, on the holder's clock.
+    std::chrono::milliseconds m_heldAt{};
     /// When the pause is due, on the holder's clock.
     std::chrono::milliseconds m_pauseDue{};
     const QEvent* m_letting = nullptr;

@@ -191,6 +191,43 @@ TEST_F(SaleLines, AScanIsReadOnceAndWholeWhereverTheCloseOfAWarningFallsAndHowev
     }
 }
 
+TEST_F(SaleLines, AScanWhoseKeysTheWindowSystemHandsOverLateWhileAWarningShowsIsReadWhole)
+{
+    store.update("CONTENEDOR", {{"EXISTEN", 5}});
+    const Message boots38 =
+        exclamation("EL PRODUCTO SELECCIONADO CON EL NUMERO (38) TIENE EXISTENCIAS MINIMAS =3", 2500ms);
+    const QString code = barcode(boots, "38");
+    int sold = 0;
+    // The first digit, or four, come on time; the rest well after the pause of a scanner.
+    for (const int handed : {1, 4}) {
+        for (const Timeout late : {150ms, 400ms}) {
+            SCOPED_TRACE(QString("%1 digits, then %2 ms late").arg(handed).arg(late.count()).toStdString());
+            ++sold;
+            scanBelt();
+            ASSERT_TRUE(user.message());
+            user.wait(1000ms);
+            user.scanHandedLate(code, handed, late);
+            EXPECT_EQ(user.message(), boots38);
+            user.wait(2500ms + PressGuard::Moment);
+            ASSERT_FALSE(user.message());
+            ASSERT_THAT(user.rows(), ElementsAre(HasText(QString("%1 | CINTURON").arg(sold)),
+                                                 HasText(QString("%1 | BOTIN").arg(sold))));
+        }
+    }
+    // Quick digits that make no code do nothing at the warning, which shows them refused, nor does their
+    // Enter.
+    scanBelt();
+    user.wait(1000ms);
+    user.scanHandedLate("4711", 4, 0ms);
+    ASSERT_TRUE(user.message());
+    EXPECT_TRUE(dynamic_cast<MessageBox*>(user.window())->isKeepingScanOut());
+    user.wait(1000ms);
+    EXPECT_TRUE(user.message());
+    user.wait(1000ms);
+    ASSERT_FALSE(user.message());
+    EXPECT_THAT(user.rows(), ElementsAre(HasText("5 | CINTURON"), HasText("4 | BOTIN")));
+}
+
 TEST_F(SaleLines, AScanNeverCompletesACodeLeftShortInTheCommandBox)
 {
     const QString scanned = barcode(belt);

@@ -259,6 +259,19 @@ void Driver::scan(const QString& code, Timeout busy)
     sendKey(Qt::Key_Return, "\r", {}, ScannersKeyGap);
 }
 
+void Driver::scanHandedLate(const QString& code, int handed, Timeout late)
+{
+    if (!window())
+        fail("no screen is open");
+    Timeout gap = PersonsKeyGap;
+    for (int each = 0; each < code.size(); ++each) {
+        if (each == handed)
+            passTime(late);
+        sendKey(Qt::Key(code[each].toUpper().unicode()), code[each], {}, std::exchange(gap, ScannersKeyGap));
+    }
+    sendKey(Qt::Key_Return, "\r", {}, ScannersKeyGap);
+}
+
 void Driver::scanInTime(const QString& code, Timeout gap, Timeout stall, bool enter)
 {
     if (!window())

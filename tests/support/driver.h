@@ -56,6 +56,10 @@ public:
     /// The same on a busy till, whose handling of the code takes `busy`: the program's time runs on for
     /// that long before it gets to the Enter, which the scanner sent right after the last digit.
     void scan(const QString& code, Timeout busy);
+    /// The same, with the window system handing over the keys from the `handed`-th digit on `late`: the
+    /// program's time and its timers run on meanwhile, while the keys keep the times at which they were
+    /// pressed, as Wine now and then hands over keys that come as it hides a window.
+    void scanHandedLate(const QString& code, int handed, Timeout late);
     /// The same with the program's time running on `gap` from each key to the next, so that a message
     /// can close by itself in the course of the code; with no Enter, as from a scanner that sends none.
     /// As the window system does, the keys reach the program in order, each when the program is free for

@@ -196,12 +196,7 @@ void ScanHolder::readScan()
         return;
     }
     // Where nothing catches scans now, it goes on as typed.
-    for (const Key& each : run) {
-        QWidget* now = Application::frontWindow();
-        if (!now)
-            return;
-        send(now, each);
-    }
+    sendOn(run);
 }
 
 void ScanHolder::release()
@@ -218,7 +213,13 @@ void ScanHolder::release()
         m_ownedEnter = OwnedEnter{run.back().time, ScanKeyGap};
         return;
     }
-    for (const Key& each : run) {
+    sendOn(run);
+}
+
+void ScanHolder::sendOn(const std::vector<Key>& keys)
+{
+    // A key may close or open a window: each goes to the one in front as it goes.
+    for (const Key& each : keys) {
         QWidget* front = Application::frontWindow();
         if (!front)
             return;

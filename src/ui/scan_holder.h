@@ -102,6 +102,8 @@ private:
     /// The run is no scan: it goes on as typed.
     void release();
     void codeTyped();
+    /// Sends keys on as typed, each to the window in front when it goes.
+    void sendOn(const std::vector<Key>& keys);
     /// Sends a key again as the keyboard sent it, to whatever takes keys in `window`.
     void send(QWidget* window, const Key& key);
 

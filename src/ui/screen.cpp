@@ -59,13 +59,6 @@ QChar bareKeyOf(const QKeyEvent& event)
     return bare && event.text().size() == 1 ? event.text().front().toUpper() : QChar();
 }
 
-/// The screens that show without the keyboard, in the order in which they came.
-QList<QPointer<Screen>>& keyboardless()
-{
-    static QList<QPointer<Screen>> screens;
-    return screens;
-}
-
 QRect keptWithin(QRect area, const QRect& bounds)
 {
     area.moveLeft(qMax(bounds.left(), qMin(area.left(), bounds.right() + 1 - area.width())));
@@ -140,29 +133,34 @@ int Screen::exec()
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    keyboardless().removeAll(nullptr);
-    keyboardless().append(this);
     show();
     loop.exec(QEventLoop::DialogExec);
     if (!alive)
         return Rejected;
-    keyboardless().removeAll(this);
     m_keeper = nullptr;
     return result();
 }
 
 Screen* Screen::keyboardlessInFront()
 {
-    const QWidget* active = QApplication::activeWindow();
-    const QList<QPointer<Screen>>& screens = keyboardless();
-    for (auto each = screens.rbegin(); each != screens.rend(); ++each) {
-        Screen* screen = *each;
+    // Of those on show, the one opened last stands furthest from the main window.
+    Screen* front = nullptr;
+    int deepest = -1;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* screen = qobject_cast<Screen*>(window);
         if (!screen || !screen->isVisible() || !screen->m_keeper)
             continue;
-        // A window that took the keyboard since stands in front of it.
-        return !active || active == screen->m_keeper || active == screen ? screen : nullptr;
+        int depth = 0;
+        for (const QWidget* below = screen->parentWidget(); below; below = below->parentWidget())
+            ++depth;
+        if (depth > deepest) {
+            deepest = depth;
+            front = screen;
+        }
     }
-    return nullptr;
+    // A window that took the keyboard since stands in front of it.
+    const QWidget* active = QApplication::activeWindow();
+    return front && (!active || active == front->m_keeper || active == front) ? front : nullptr;
 }
 
 void Screen::done(int result)

@@ -162,13 +162,7 @@ private:
 
 std::optional<Payment> askPayment(QWidget* parent, Money due)
 {
-    // Put away rather than deleted at once: a scan made as ACEPTAR is pressed may have keys on their way to
-    // its window, and they are the next sale's.
-    PaymentDialog* dialog = due.isNegative() ? static_cast<PaymentDialog*>(new FrmCobrDev(parent, due))
-                                             : new FrmCobrar(parent, due);
-    const std::optional<Payment> payment = dialog->ask();
-    dialog->putAway();
-    return payment;
+    return due.isNegative() ? FrmCobrDev(parent, due).ask() : FrmCobrar(parent, due).ask();
 }
 
 } // namespace tarvelo

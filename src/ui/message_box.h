@@ -41,6 +41,12 @@ public:
         handKeyboardBack();
         accept();
     }
+    /// Deletes it once it has closed: at once if it showed without the keyboard, else only a moment later.
+    /// The window system may already have sent keys to the window of one that took the keyboard, which the
+    /// program gets to only after the close, such as the rest of a scan: Qt drops those of a window that is
+    /// gone, while those of a hidden one reach the ScanHolder, which hands a scan among them to the window in
+    /// front and drops the rest.
+    void putAway();
 
 protected:
     /// One that is not a question, with this one button, which Esc and the window manager press too.
@@ -64,6 +70,8 @@ private:
     /// The text, while it can be copied.
     QLabel* m_text = nullptr;
     bool m_closedByItself = false;
+    /// It showed without taking the keyboard.
+    bool m_keyboardless = false;
 };
 
 } // namespace tarvelo

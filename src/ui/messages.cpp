@@ -92,6 +92,7 @@ MessageBox::MessageBox(QWidget* parent, const Message& message, const Face& only
 void MessageBox::showEvent(QShowEvent* event)
 {
     Screen::showEvent(event);
+    m_keyboardless = isKeyboardless();
     if (PressGuard* guard = Application::pressGuard())
         guard->messageShown();
 }
@@ -140,13 +141,26 @@ void MessageBox::after(Timeout delay, std::function<void()> action)
 
 void MessageBox::handKeyboardBack()
 {
-    if (shownWithoutKeyboard())
+    if (m_keyboardless)
         return;
     // Before the window goes: the window system would otherwise leave the keyboard nowhere until the program
     // activates the next, and lose what is typed meanwhile, such as the rest of a scan.
     if (QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
         opener && opener->windowHandle())
         opener->windowHandle()->requestActivate();
+}
+
+void MessageBox::putAway()
+{
+    // Without the keyboard no key was ever sent to its window.
+    if (m_keyboardless) {
+        deleteLater();
+        return;
+    }
+    QTimer::singleShot(PressGuard::Moment, this, &QObject::deleteLater);
+    // One with a parent goes with it at the latest.
+    if (!parentWidget())
+        Application::deleteAtTheEnd(this);
 }
 
 void tell(QWidget* parent, Icon icon, const QString& text, Timeout timeout)

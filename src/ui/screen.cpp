@@ -1,8 +1,5 @@
 #include "ui/screen.h"
 
-#include "ui/application.h"
-#include "ui/press_guard.h"
-
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -197,19 +194,6 @@ void Screen::done(int result)
     }
 }
 
-void Screen::putAway()
-{
-    // Without the keyboard no key was ever sent to its window.
-    if (m_shownWithoutKeyboard) {
-        deleteLater();
-        return;
-    }
-    QTimer::singleShot(PressGuard::Moment, this, &QObject::deleteLater);
-    // One with a parent goes with it at the latest.
-    if (!parentWidget())
-        Application::deleteAtTheEnd(this);
-}
-
 void Screen::reject()
 {
     if (m_escapeButton && m_escapeButton->isAvailable())
@@ -298,7 +282,6 @@ void Screen::setVisible(bool visible)
         auto* veil = new Veil(opener(), !isModal() && !isKeyboardless());
         connect(this, &QDialog::finished, veil, [veil] { delete veil; });
     }
-    m_shownWithoutKeyboard = isKeyboardless();
     if (!isKeyboardless())
         activateWindow();
     if (!std::exchange(m_opened, true))

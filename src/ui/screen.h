@@ -56,16 +56,8 @@ public:
     bool isKeepingScanOut() const { return m_keepingScanOut; }
     /// Whether it is showing without the keyboard now.
     bool isKeyboardless() const { return m_keeper != nullptr; }
-    /// Whether it showed, last time, without taking the keyboard.
-    bool shownWithoutKeyboard() const { return m_shownWithoutKeyboard; }
     /// The window that keeps the keyboard while this one shows without it.
     QWidget* keeper() const { return m_keeper; }
-    /// Deletes it once it has closed: at once if it showed without the keyboard, else only a moment later.
-    /// The window system may already have sent keys to the window of one that took the keyboard, which the
-    /// program gets to only after the close, such as the rest of a scan: Qt drops those of a window that is
-    /// gone, while those of a hidden one reach the ScanHolder, which hands a scan among them to the window in
-    /// front and drops the rest.
-    void putAway();
     void done(int result) override;
     void reject() override;
 
@@ -138,8 +130,6 @@ private:
     QPointer<QWidget> m_anchor;
     QList<QObject*> m_hotKeyControls;
     bool m_opened = false;
-    /// Whether it showed, last time, without taking the keyboard.
-    bool m_shownWithoutKeyboard = false;
     bool m_withoutKeyboard = false;
     bool m_keepsScans = false;
     bool m_keepingScanOut = false;

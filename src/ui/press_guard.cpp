@@ -42,12 +42,6 @@ bool isBehind(const QObject* watched)
     return front && watched != front->windowHandle() && !QApplication::activePopupWidget();
 }
 
-/// A key that answers a message: its button's Enter or Space, or Esc.
-bool answersMessages(const QKeyEvent* key)
-{
-    return scan_keys::isEnterKey(key) || key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape;
-}
-
 } // namespace
 
 bool PressGuard::Presses::isSecond(quint64 time)
@@ -151,7 +145,7 @@ bool PressGuard::filterKey(QObject* watched, QEvent* event)
     const bool repeated = key->isAutoRepeat() && m_droppedKeys.contains(code);
     switch (event->type()) {
     case QEvent::ShortcutOverride:
-        if (m_held || (isQuiet() && answersMessages(key)) || repeated) {
+        if (m_held || (isQuiet() && scan_keys::answersMessages(key)) || repeated) {
             m_overridden = code;
             return drop(event);
         }
@@ -246,8 +240,7 @@ bool PressGuard::filterTouch(QObject* watched, QEvent* event)
         m_scans->interrupt();
         const auto* touch = static_cast<QTouchEvent*>(event);
         const quint64 time = touch->timestamp();
-        const bool quiet =
-            isQuiet() && !touch->points().isEmpty() && isQuietAt(touch->points().first().globalPosition());
+        const bool quiet = !touch->points().isEmpty() && isQuietAt(touch->points().first().globalPosition());
         m_touchDropped = m_touchDropped || quiet || m_taps.isSecond(time) || isBehind(watched);
         m_touching = !m_touchDropped;
         if (m_touching)

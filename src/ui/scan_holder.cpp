@@ -55,12 +55,6 @@ bool catchesScans(const QWindow* window)
     return widget && CommandBox::catcherFor(widget->window());
 }
 
-/// A key that answers a message: its button's Enter or Space, or Esc.
-bool answersMessages(const QKeyEvent* key)
-{
-    return isEnterKey(key) || key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape;
-}
-
 QString digitsOf(const auto& keys)
 {
     QString digits;
@@ -231,9 +225,7 @@ void ScanHolder::send(QWidget* window, const Key& key)
 {
     QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, key.text);
     press.setTimestamp(key.time);
-    const QScopedValueRollback<const QEvent*> letting(m_letting, &press);
-    const QScopedValueRollback<std::optional<quint64>> sending(m_sending, key.time);
-    QCoreApplication::sendEvent(keyReceiver(window), &press);
+    deliver(window, &press);
 }
 
 void ScanHolder::deliver(QWidget* window, const QKeyEvent* key)

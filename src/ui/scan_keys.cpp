@@ -18,6 +18,11 @@ bool isEnterKey(const QKeyEvent* key)
     return plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
 }
 
+bool answersMessages(const QKeyEvent* key)
+{
+    return isEnterKey(key) || key->key() == Qt::Key_Space || key->key() == Qt::Key_Escape;
+}
+
 bool isWholeCode(const QString& digits)
 {
     return (digits.size() == ShortestCode || digits.size() == LongestCode) && decodeBarcode(digits);

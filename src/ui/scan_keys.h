@@ -33,6 +33,8 @@ inline constexpr const char* PauseName = "scanPause";
 bool isDigitKey(const QKeyEvent* key);
 /// Return or Enter, with no modifier but the keypad's.
 bool isEnterKey(const QKeyEvent* key);
+/// A key that answers a message: its button's Enter or Space, or Esc.
+bool answersMessages(const QKeyEvent* key);
 /// Eight or thirteen digits that read as a label.
 bool isWholeCode(const QString& digits);
 /// Whether a key at `time` comes close enough after one at `last` to be the next key of a scan.

@@ -27,6 +27,7 @@ It needs Xvfb, openbox, xdotool, xprop, sqlite3, ImageMagick's import and, for W
 """
 
 import argparse
+import contextlib
 import os
 import queue
 import random
@@ -635,23 +636,33 @@ def wait_notices(instance):
             if (instance.build.screen(instance, window) or "").startswith("message")]
 
 
-def check_wait(instance):
-    """The belt scanned during a wait for the store, which the scarf's scan started: the belt refused."""
+@contextlib.contextmanager
+def scarf_waiting(instance):
+    """The cream on the till, the data file held by another process, and the scarf scanned, which makes the
+    program wait for the store until the block ends and the file is let go. Yields the last sale stored
+    before, the holder's "held", and the moment just before the scarf's scan."""
     instance.shop.stock(cream=9, scarf=9, belt=9)
     before = instance.shop.last()
     instance.scan(CREAM)
     time.sleep(0.5)
     holder, release, held = hold_store(instance)
     try:
+        started = time.monotonic()
         instance.scan(SCARF)
+        yield before, held, started
+    finally:
+        let_store_go(holder, release)
+
+
+def check_wait(instance):
+    """The belt scanned during a wait for the store, which the scarf's scan started: the belt refused."""
+    with scarf_waiting(instance) as (before, held, _):
         time.sleep(1.5)
         waiting = instance.screens()
         instance.scan(BELT)
         time.sleep(0.3)
         picture = instance.picture("wait")
         time.sleep(1)
-    finally:
-        let_store_go(holder, release)
     time.sleep(1.5)
     instance.collect()
     sales = instance.shop.sales_after(before)
@@ -661,13 +672,7 @@ def check_wait(instance):
 
 def check_wait_cancel(instance):
     """CANCELAR clicked in the notice of the wait that the scarf's scan started: the scarf's act given up."""
-    instance.shop.stock(cream=9, scarf=9, belt=9)
-    before = instance.shop.last()
-    instance.scan(CREAM)
-    time.sleep(0.5)
-    holder, release, held = hold_store(instance)
-    try:
-        instance.scan(SCARF)
+    with scarf_waiting(instance) as (before, held, _):
         time.sleep(1.5)
         waiting = instance.screens()
         notices = wait_notices(instance)
@@ -680,8 +685,6 @@ def check_wait_cancel(instance):
         time.sleep(1)
         given_up = instance.screens()
         time.sleep(1)
-    finally:
-        let_store_go(holder, release)
     time.sleep(1.5)
     instance.collect()
     sales = instance.shop.sales_after(before)
@@ -692,20 +695,11 @@ def check_wait_cancel(instance):
 
 def check_wait_long(instance):
     """The data file held for 6.7 s from the scarf's scan: the notice throughout, and the scarf sold once it is let go."""
-    instance.shop.stock(cream=9, scarf=9, belt=9)
-    before = instance.shop.last()
-    instance.scan(CREAM)
-    time.sleep(0.5)
-    holder, release, held = hold_store(instance)
     seen = []
-    try:
-        start = time.monotonic()
-        instance.scan(SCARF)
+    with scarf_waiting(instance) as (before, held, start):
         while time.monotonic() - start < 6.7:
             seen.append((round(time.monotonic() - start, 1), bool(wait_notices(instance))))
             time.sleep(0.5)
-    finally:
-        let_store_go(holder, release)
     released = time.monotonic()
     gone = None
     while gone is None and time.monotonic() - released < 5:

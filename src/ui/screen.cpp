@@ -85,9 +85,10 @@ Screen::Screen(QWidget* parent, const QString& name, const QString& heading, Fra
     QWidget* header = group(m_header);
     header->setObjectName("header");
     header->setFixedHeight(HeaderHeight);
-    // A dialog without a heading has no band for it either.
-    header->setVisible(!heading.isEmpty());
     layout()->addWidget(header);
+    // A dialog without a heading has no band for it either. Only once the band is in the screen: shown
+    // before, it would open as a window of its own for the moment.
+    header->setVisible(!heading.isEmpty());
     if (frame == Dialog)
         layout()->setContentsMargins(DialogEdge, DialogEdge, DialogEdge, DialogEdge);
     // A Full screen must not outgrow the main window for the instant in which it swaps two panels.

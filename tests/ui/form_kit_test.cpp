@@ -74,6 +74,21 @@ protected:
 
 } // namespace
 
+TEST_F(FormKit, AScreenBeingMadeOpensNoWindow)
+{
+    // Each window that opens, even for a moment, is one more that the window system may give the
+    // keyboard to in the middle of a scan.
+    QStringList opened;
+    EventSpy spy([&](QObject* watched, QEvent* event) {
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow())
+            opened << watched->objectName();
+        return false;
+    });
+    Screen made(nullptr, "made", "CON TÍTULO", Screen::Dialog);
+    EXPECT_THAT(opened, IsEmpty());
+}
+
 TEST_F(FormKit, MasksLimitWhatIsTyped)
 {
     const std::array<QString, 3> cases[] = {

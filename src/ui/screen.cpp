@@ -1,5 +1,7 @@
 #include "ui/screen.h"
 
+#include "ui/command_box.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -120,8 +122,11 @@ int Screen::exec()
     const QWidget* active = QApplication::activeWindow();
     const QWidget* modal = QApplication::activeModalWidget();
     const bool inTransit = (!active || !active->isVisible()) && (!modal || modal == keeper);
+    // On X no window has it until the window manager gives it back. Taking it then would block the keys of a
+    // keeper that catches scans, such as a scan begun as the collect's panel went.
+    const bool keptForScans = inTransit && CommandBox::catcherFor(keeper);
     if (!m_withoutKeyboard || !keeper || (keeper != active && !inTransit) || !keeper->isVisible()
-        || !QGuiApplication::focusWindow())
+        || (!QGuiApplication::focusWindow() && !keptForScans))
         return QDialog::exec();
     if (keeper != active)
         keeper->activateWindow();

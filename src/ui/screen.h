@@ -38,7 +38,8 @@ public:
     /// in front without taking the keyboard from the window of ours that has it: the window system's focus
     /// never moves, so that no key, such as the rest of a scan, can land in a window that is going. The
     /// PressGuard sends it the keys that reach the window beneath, and keeps the mouse and the finger off
-    /// the windows behind it. Where no window of ours has the keyboard it takes it, as any other screen.
+    /// the windows behind it. Where no window of ours has the keyboard it takes it, as any other screen,
+    /// unless the keyboard is on its way back to a window beneath that catches scans.
     int exec() override;
     /// The screen in front that shows without the keyboard, if any: the last one shown, while no window
     /// other than the one that keeps the keyboard has taken it since.

@@ -124,9 +124,9 @@ int Screen::exec()
     const bool inTransit = (!active || !active->isVisible()) && (!modal || modal == keeper);
     // On X no window has it until the window manager gives it back. Taking it then would block the keys of a
     // keeper that catches scans, such as a scan begun as the collect's panel went.
-    const bool keptForScans = inTransit && CommandBox::catcherFor(keeper);
+    const bool keyboardOurs = QGuiApplication::focusWindow() || (inTransit && CommandBox::catcherFor(keeper));
     if (!m_withoutKeyboard || !keeper || (keeper != active && !inTransit) || !keeper->isVisible()
-        || (!QGuiApplication::focusWindow() && !keptForScans))
+        || !keyboardOurs)
         return QDialog::exec();
     if (keeper != active)
         keeper->activateWindow();

@@ -524,14 +524,20 @@ def check_no_enter(instance):
     return [s for s, _ in sales] == [lines(SCARF_NAME)], f"stored {sales}"
 
 
+def cream_to_collect(instance):
+    """The cream scanned and COBRAR pressed: the last stored sale and the PDFs written so far, to compare with."""
+    instance.shop.stock(cream=9, scarf=9)
+    before = instance.shop.last()
+    pdfs = set(instance.pdfs())
+    instance.scan(CREAM)
+    time.sleep(0.5)
+    instance.open_collect()
+    return before, pdfs
+
+
 def during_last_choice(after_s):
     def check(instance):
-        instance.shop.stock(cream=9, scarf=9)
-        before = instance.shop.last()
-        pdfs = set(instance.pdfs())
-        instance.scan(CREAM)
-        time.sleep(0.5)
-        instance.open_collect()
+        before, pdfs = cream_to_collect(instance)
         run("xdotool", "type", "100", env=instance.env)
         run("xdotool", "key", "alt+a", "sleep", str(after_s), "key", "--delay", str(SCAN_GAP_MS), *SCARF,
             "Return", env=instance.env)
@@ -556,12 +562,7 @@ def check_print_dialog(instance):
     """TICKET in the last choice, the scarf scanned in the system's print dialog: neither typed nor pressed.
 
     No ticket printer is set, so TICKET opens the print dialog; Esc closes it after the scan."""
-    instance.shop.stock(cream=9, scarf=9)
-    before = instance.shop.last()
-    pdfs = set(instance.pdfs())
-    instance.scan(CREAM)
-    time.sleep(0.5)
-    instance.open_collect()
+    before, pdfs = cream_to_collect(instance)
     instance.pay()
     instance.keys("t")
     deadline = time.monotonic() + 10

@@ -15,7 +15,10 @@ public:
 protected:
     PaymentDialog(QWidget* parent, const QString& name, Money due)
         : AmountDialog(parent, name, "COBRAR"), m_due(due)
-    {}
+    {
+        // A scan begun as it closes must find the keyboard at the till still.
+        showWithoutKeyboard(WidgetFocus::Here);
+    }
 
     /// Returns the way's box, which only shows its amount.
     MoneyBox* addWay(PaymentWay way, const Face& face)

@@ -175,7 +175,9 @@ bool PressGuard::filterKey(QObject* watched, QEvent* event)
             m_lastKey = code;
             if (!front)
                 return false;
-            m_scans->deliver(front, key);
+            // Alt with a letter presses the hot key of the window in front, as its shortcut would.
+            if (auto* screen = qobject_cast<Screen*>(front); !screen || !screen->pressHotKeyOf(*key))
+                m_scans->deliver(front, key);
             return drop(event);
         }
         m_droppedKeys.insert(code);

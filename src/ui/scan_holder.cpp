@@ -55,6 +55,14 @@ bool catchesScans(const QWindow* window)
     return widget && CommandBox::catcherFor(widget->window());
 }
 
+/// The screen in front, shown without the keyboard, at which a person's digits do nothing: a message or a
+/// choice, but not the collect's panel, whose boxes are typed into.
+Screen* digitsDoNothingAt()
+{
+    Screen* front = Screen::keyboardlessInFront();
+    return front && !front->takesWidgetFocus() ? front : nullptr;
+}
+
 QString digitsOf(const auto& keys)
 {
     QString digits;
@@ -168,7 +176,7 @@ void ScanHolder::paused()
         // From a scanner that sends no Enter, or one whose Enter the program has not got to yet.
         m_ownedEnter = OwnedEnter{m_run.back().time, ScanKeyGap};
         readScan();
-    } else if (const auto late = m_heldAt + LateKeys; Screen::keyboardlessInFront() && m_clock() < late) {
+    } else if (const auto late = m_heldAt + LateKeys; digitsDoNothingAt() && m_clock() < late) {
         // The rest may come late; its keys' own times tell whether it belongs to the run.
         startPause(late - m_clock());
     } else {
@@ -201,7 +209,7 @@ void ScanHolder::release()
     if (std::exchange(m_runPutAway, false))
         return;
     // A scanner's quick digits that make no code do nothing at a message or a choice: it shows them refused.
-    if (Screen* front = Screen::keyboardlessInFront(); front && run.size() > 1) {
+    if (Screen* front = digitsDoNothingAt(); front && run.size() > 1) {
         front->keepScanOut();
         // Nor does the scanner's Enter that follows answer it.
         m_ownedEnter = OwnedEnter{run.back().time, ScanKeyGap};

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 namespace tarvelo {
 namespace {
@@ -59,6 +60,34 @@ QChar bareKeyOf(const QKeyEvent& event)
 {
     const bool bare = !(event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
     return bare && event.text().size() == 1 ? event.text().front().toUpper() : QChar();
+}
+
+QtMessageHandler nextMessageHandler = nullptr;
+
+/// Qt asks the window system to activate a window each time the focus moves among its widgets. A screen that
+/// shows without the keyboard refuses by its flag, as it must, and Qt warns of each refusal: those warnings
+/// go no further.
+void hushRefusedActivations()
+{
+    if (nextMessageHandler)
+        return;
+    nextMessageHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            const bool refused = type == QtWarningMsg && text.startsWith("requestActivate() called for ")
+                                 && text.endsWith(" which has Qt::WindowDoesNotAcceptFocus set.");
+            if (!refused && nextMessageHandler)
+                nextMessageHandler(type, context, text);
+        });
+}
+
+/// The character typed with Alt alone, in capitals; null otherwise.
+QChar altKeyOf(const QKeyEvent& event)
+{
+    const bool alt = (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
+    const int key = event.key();
+    const bool character = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)
+                           || key == Qt::Key_Plus || key == Qt::Key_Ntilde;
+    return alt && character ? QChar(key).toUpper() : QChar();
 }
 
 QRect keptWithin(QRect area, const QRect& bounds)
@@ -118,8 +147,12 @@ int Screen::exec()
     QWidget* keeper = opener();
     if (const auto* below = qobject_cast<Screen*>(keeper); below && below->isKeyboardless())
         keeper = below->m_keeper;
-    // While the keyboard is on its way back from a screen that has just closed, it is the keeper's too.
+    // A screen in front that shows without the keyboard may be the program's active window, as the collect's
+    // panel is; the keyboard is still its keeper's.
     const QWidget* active = QApplication::activeWindow();
+    if (const auto* shown = qobject_cast<const Screen*>(active); shown && shown->isKeyboardless())
+        active = shown->m_keeper;
+    // While the keyboard is on its way back from a screen that has just closed, it is the keeper's too.
     const QWidget* modal = QApplication::activeModalWidget();
     const bool inTransit = (!active || !active->isVisible()) && (!modal || modal == keeper);
     // On X no window has it until the window manager gives it back. Taking it then would block the keys of a
@@ -139,7 +172,29 @@ int Screen::exec()
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [this](const QWindow* focus) {
+        if (!m_keeper || !m_keeper->isVisible() || !focus)
+            return;
+        // A window system that gives it the keyboard all the same, as one without a window manager may, gets
+        // the keyboard given back at once to the window that keeps it.
+        if (focus == windowHandle())
+            m_keeper->activateWindow();
+        // The keyboard coming back to the keeper from elsewhere took the program's focus there too; it comes
+        // back into boxes that are typed into.
+        else if (focus == m_keeper->windowHandle() && takesWidgetFocus())
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (isKeyboardless() && isVisible() && QApplication::activeWindow() == m_keeper)
+                        QApplication::setActiveWindow(this);
+                },
+                Qt::QueuedConnection);
+    });
+    if (takesWidgetFocus())
+        hushRefusedActivations();
     show();
+    if (takesWidgetFocus())
+        QApplication::setActiveWindow(this);
     loop.exec(QEventLoop::DialogExec);
     if (!alive)
         return Rejected;
@@ -164,16 +219,23 @@ Screen* Screen::keyboardlessInFront()
             front = screen;
         }
     }
-    // A window that took the keyboard since stands in front of it.
+    // A window that took the keyboard since stands in front of it; one that shows without it beneath this
+    // one, such as the collect's panel under its message, may be the program's active window.
     const QWidget* active = QApplication::activeWindow();
-    return front && (!active || active == front->m_keeper || active == front) ? front : nullptr;
+    const auto* activeScreen = qobject_cast<const Screen*>(active);
+    const bool keptToo = activeScreen && front && activeScreen->m_keeper == front->m_keeper;
+    return front && (!active || active == front->m_keeper || keptToo) ? front : nullptr;
 }
 
 void Screen::done(int result)
 {
     const QList<Screen*> children = openChildren();
     const bool kept = isKeyboardless();
+    const QPointer<QWidget> keeper = m_keeper;
     QDialog::done(result);
+    // Its boxes had the program's focus: it goes back to the window that kept the keyboard.
+    if (kept && takesWidgetFocus() && keeper && keeper->isVisible() && !QApplication::activeWindow())
+        QApplication::setActiveWindow(keeper);
     // The window beneath never lost the keyboard.
     QWidget* next = kept ? nullptr : opener();
     // A modeless panel outlives the panel that opened it, but not the main window.
@@ -318,16 +380,6 @@ void Screen::lightScanKeptOut(bool)
     update();
 }
 
-void Screen::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    // A window system that gives it the keyboard all the same, as one without a window manager may, gets
-    // the keyboard given back at once to the window that keeps it.
-    if (event->type() == QEvent::ActivationChange && isKeyboardless() && isActiveWindow() && m_keeper
-        && m_keeper->isVisible())
-        m_keeper->activateWindow();
-}
-
 bool Screen::eventFilter(QObject* watched, QEvent* event)
 {
     const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
@@ -413,6 +465,11 @@ void Screen::place()
         area.moveTopLeft(below->pos() + QPoint(CascadeStep, HeaderHeight));
     }
     move(keptWithin(area, display).topLeft());
+}
+
+bool Screen::pressHotKeyOf(const QKeyEvent& key)
+{
+    return m_frame != Window && !key.isAutoRepeat() && pressHotKey(altKeyOf(key));
 }
 
 bool Screen::pressHotKey(QChar key)

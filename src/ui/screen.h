@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QKeyEvent;
 class QTimer;
 
 #include <functional>
@@ -36,17 +37,31 @@ public:
     void showModeless();
     /// Shows it and waits until it closes, as QDialog's does. One marked with showWithoutKeyboard() shows
     /// in front without taking the keyboard from the window of ours that has it: the window system's focus
-    /// never moves, so that no key, such as the rest of a scan, can land in a window that is going. The
-    /// PressGuard sends it the keys that reach the window beneath, and keeps the mouse and the finger off
-    /// the windows behind it. Where no window of ours has the keyboard it takes it, as any other screen,
-    /// unless the keyboard is on its way back to a window beneath that catches scans.
+    /// never moves, so that no key, such as the rest of a scan, can land in a window that is going or fall
+    /// between two. The PressGuard sends it the keys that reach the window beneath, and keeps the mouse and
+    /// the finger off the windows behind it. Where no window of ours has the keyboard it takes it, as any
+    /// other screen, unless the keyboard is on its way back to a window beneath that catches scans.
     int exec() override;
     /// The screen in front that shows without the keyboard, if any: the last one shown, while no window
     /// other than the one that keeps the keyboard has taken it since.
     static Screen* keyboardlessInFront();
-    /// Marks it as a screen that exec() shows without taking the keyboard: a message, or a choice that
-    /// the user makes with a touch or a letter, over a screen that keeps a scanner's keys.
-    void showWithoutKeyboard() { m_withoutKeyboard = true; }
+    /// Where the focus among the program's own widgets is while a screen shows without the keyboard.
+    enum class WidgetFocus {
+        Beneath, ///< Stays in the window that keeps the keyboard: a message, a choice.
+        Here,    ///< Comes into the screen, whose boxes are typed into: the program counts it as its
+                 ///< active window, so that they take the focus, show it and finish what was typed as
+                 ///< they lose it, as in a window that has the keyboard.
+    };
+    /// Marks it as a screen that exec() shows without taking the keyboard, over a screen that keeps a
+    /// scanner's keys: a message, a choice that the user makes with a touch or a letter, or the collect's
+    /// panel.
+    void showWithoutKeyboard(WidgetFocus focus = WidgetFocus::Beneath)
+    {
+        m_withoutKeyboard = true;
+        m_widgetFocus = focus;
+    }
+    /// Whether its boxes are typed into while it shows without the keyboard.
+    bool takesWidgetFocus() const { return m_widgetFocus == WidgetFocus::Here; }
     /// Marks it as a screen over which a scan is kept for the screen beneath, which reads it once this one
     /// has closed, whatever was pressed: the sale's last choice, for the next sale's first line.
     void keepScansUntilClosed() { m_keepsScans = true; }
@@ -59,6 +74,9 @@ public:
     bool isKeyboardless() const { return m_keeper != nullptr; }
     /// The window that keeps the keyboard while this one shows without it.
     QWidget* keeper() const { return m_keeper; }
+    /// Presses the button whose hot key is Alt with that key, as its shortcut does: for a key that the
+    /// PressGuard hands on from the window that keeps the keyboard, whose shortcuts are not this one's.
+    bool pressHotKeyOf(const QKeyEvent& key);
     void done(int result) override;
     void reject() override;
 
@@ -110,7 +128,6 @@ protected:
     virtual void opened() {}
 
     void setVisible(bool visible) override;
-    void changeEvent(QEvent* event) override;
     /// Lights what shows that a scan was kept out, or puts it out: by default the screen's edge.
     virtual void lightScanKeptOut(bool lit);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -132,6 +149,7 @@ private:
     QList<QObject*> m_hotKeyControls;
     bool m_opened = false;
     bool m_withoutKeyboard = false;
+    WidgetFocus m_widgetFocus = WidgetFocus::Beneath;
     bool m_keepsScans = false;
     bool m_keepingScanOut = false;
     QTimer* m_unlight = nullptr;

@@ -1,4 +1,5 @@
 #include "till_fixture.h"
+#include <QWindow>
 
 namespace tarvelo {
 
@@ -36,6 +37,29 @@ TEST_F(Paying, CashSaleGivesChangeTakesStockAndPrints)
     EXPECT_THAT(user.rows(), IsEmpty());
     EXPECT_FALSE(user.isEnabled("COBRAR"));
     EXPECT_EQ(user.focus(), CommandBox);
+}
+
+TEST_F(Paying, ThePanelLeavesTheKeyboardWithTheTillAndWorksByItsKeysAllTheSame)
+{
+    scanBoots();
+    const QWindow* till = QGuiApplication::focusWindow();
+    user.type("r5");
+    ASSERT_EQ(user.screen(), "frmcobrar");
+    // So that a scan begun as the panel goes finds the keyboard where it was.
+    EXPECT_EQ(QGuiApplication::focusWindow(), till);
+    EXPECT_EQ(user.reads("Importe CONTADO"), "5");
+    user.key(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(user.reads("Importe TARJETA"), "79,95 €");
+    EXPECT_EQ(user.reads("Importe CONTADO"), "0,00 €");
+    user.key(Qt::Key_C, Qt::AltModifier);
+    // Typed quickly, as a cashier who knows the pad does: the digits make no code, and the box takes them.
+    user.type("100", 10ms);
+    EXPECT_EQ(user.reads("CAMBIO :"), "20,05 €");
+    user.key(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(storedCount(), 1);
+    EXPECT_EQ(user.screen(), "frmventa");
+    EXPECT_EQ(user.focus(), CommandBox);
+    EXPECT_EQ(QGuiApplication::focusWindow(), till);
 }
 
 TEST_F(Paying, AScanWhilePayingChangesNothingAndIsShownRefused)

@@ -72,12 +72,30 @@ protected:
         return QString(xprop.readAll()).simplified().section(' ', -1).remove('"');
     }
 
-    /// The screen that has the keyboard; a message is named after its opener, as in "frmnum/message".
+    /// The screen in front: the one that has the keyboard, or the newest of ours that shows over it without
+    /// taking it, as a message or the collect's panel does. A message is named after its opener, as in
+    /// "frmnum/message".
     static QString focusedScreen()
     {
-        const QString window = outputOf("xdotool", {"getwindowfocus", "-f"}).trimmed();
+        QString window = outputOf("xdotool", {"getwindowfocus", "-f"}).trimmed();
         if (window.toInt() <= 1)
             return {};
+        // None shows for a moment as one closes and the next opens, and then xdotool fails.
+        QProcess search;
+        search.start("xdotool", {"search", "--onlyvisible", "--classname", "tarvelo"});
+        search.waitForFinished();
+        const QStringList shown = QString(search.readAll()).split('\n', Qt::SkipEmptyParts);
+        for (bool over = true; over;) {
+            over = false;
+            for (const QString& each : shown) {
+                const QString below = windowProperty(each, "WM_TRANSIENT_FOR");
+                if (below.toULongLong(nullptr, 0) == window.toULongLong()) {
+                    window = each;
+                    over = true;
+                    break;
+                }
+            }
+        }
         const QString name = windowProperty(window, "WM_WINDOW_ROLE");
         return name == "message"
                    ? windowProperty(windowProperty(window, "WM_TRANSIENT_FOR"), "WM_WINDOW_ROLE") + "/message"

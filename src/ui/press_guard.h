@@ -19,7 +19,8 @@ class ScanHolder;
 /// The guard watches the input as it reaches a window, before any widget or shortcut sees it, and hands every
 /// key press to the ScanHolder. A key that reaches a window other than the one in front
 /// (Application::frontWindow()), such as the till under a message that shows without the keyboard, goes to
-/// the focus of the one in front, and its shortcut on the window beneath is eaten; the mouse, the finger, the
+/// the focus of the one in front, or presses its hot key with Alt, and its shortcut on the window beneath is
+/// eaten; the mouse, the finger, the
 /// wheel and the window manager's close are dropped on every other window of ours while a screen without the
 /// keyboard is in front, as Qt does for a modal one. A message that closes by itself may go just as the user
 /// reaches for its button: for a moment after that, the presses that would have answered it are dropped, a

@@ -17,9 +17,9 @@ namespace tarvelo {
 /// What every screen is made of: a heading over a body, hot keys, and actions whose failures are reported.
 ///
 /// Show it with exec() and close it with accept(). Esc and the window manager only press the escape
-/// button, so they never get past a disabled VOLVER. A message, and a few small choices, show without
-/// taking the keyboard (see showWithoutKeyboard()). Alt with a letter presses the first shown and
-/// enabled button that has that hot key; so does the bare letter while no box has the focus.
+/// button, so they never get past a disabled VOLVER. A message, a few small choices and the collect's panel
+/// show without taking the keyboard (see showWithoutKeyboard()). Alt with a letter presses the first shown
+/// and enabled button that has that hot key; so does the bare letter while no box has the focus.
 class Screen : public QDialog {
     Q_OBJECT
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QWindow>
 
@@ -55,12 +56,13 @@ bool catchesScans(const QWindow* window)
     return widget && CommandBox::catcherFor(widget->window());
 }
 
-/// The screen in front, shown without the keyboard, at which a person's digits do nothing: a message or a
-/// choice, but not the collect's panel, whose boxes are typed into.
+/// The screen in front, shown without the keyboard, at which a person's digits do nothing: a message, a
+/// choice, but not the collect's panel while one of its boxes takes what is typed.
 Screen* digitsDoNothingAt()
 {
     Screen* front = Screen::keyboardlessInFront();
-    return front && !front->takesWidgetFocus() ? front : nullptr;
+    const auto* box = front ? qobject_cast<const QLineEdit*>(front->focusWidget()) : nullptr;
+    return front && (!box || box->isReadOnly()) ? front : nullptr;
 }
 
 QString digitsOf(const auto& keys)

@@ -147,8 +147,8 @@ int Screen::exec()
     QWidget* keeper = opener();
     if (const auto* below = qobject_cast<Screen*>(keeper); below && below->isKeyboardless())
         keeper = below->m_keeper;
-    // A screen in front that shows without the keyboard may be the program's active window, as the collect's
-    // panel is; the keyboard is still its keeper's.
+    // A screen in front that shows without the keyboard is the program's active window; the keyboard is still
+    // its keeper's.
     const QWidget* active = QApplication::activeWindow();
     if (const auto* shown = qobject_cast<const Screen*>(active); shown && shown->isKeyboardless())
         active = shown->m_keeper;
@@ -179,22 +179,20 @@ int Screen::exec()
         // the keyboard given back at once to the window that keeps it.
         if (focus == windowHandle())
             m_keeper->activateWindow();
-        // The keyboard coming back to the keeper from elsewhere took the program's focus there too; it comes
-        // back into boxes that are typed into.
-        else if (focus == m_keeper->windowHandle() && takesWidgetFocus())
+        // The keyboard coming back to the keeper from elsewhere took the program's focus there too; the
+        // screen in front takes it back.
+        else if (focus == m_keeper->windowHandle())
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (isKeyboardless() && isVisible() && QApplication::activeWindow() == m_keeper)
+                    if (QApplication::activeWindow() == m_keeper && keyboardlessInFront() == this)
                         QApplication::setActiveWindow(this);
                 },
                 Qt::QueuedConnection);
     });
-    if (takesWidgetFocus())
-        hushRefusedActivations();
+    hushRefusedActivations();
     show();
-    if (takesWidgetFocus())
-        QApplication::setActiveWindow(this);
+    QApplication::setActiveWindow(this);
     loop.exec(QEventLoop::DialogExec);
     if (!alive)
         return Rejected;
@@ -233,9 +231,12 @@ void Screen::done(int result)
     const bool kept = isKeyboardless();
     const QPointer<QWidget> keeper = m_keeper;
     QDialog::done(result);
-    // Its boxes had the program's focus: it goes back to the window that kept the keyboard.
-    if (kept && takesWidgetFocus() && keeper && keeper->isVisible() && !QApplication::activeWindow())
-        QApplication::setActiveWindow(keeper);
+    // The program's focus goes back to the screen beneath that shows without the keyboard too, or else to
+    // the window that kept it.
+    if (kept && keeper && keeper->isVisible() && !QApplication::activeWindow()) {
+        Screen* below = keyboardlessInFront();
+        QApplication::setActiveWindow(below ? below : keeper.data());
+    }
     // The window beneath never lost the keyboard.
     QWidget* next = kept ? nullptr : opener();
     // A modeless panel outlives the panel that opened it, but not the main window.

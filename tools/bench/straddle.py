@@ -745,12 +745,18 @@ def after_close(action, after_s):
     def check(instance):
         instance.shop.stock(cream=MINIMUM)
         before = instance.shop.last()
-        press = ["key", "r"] if action == "R" else []
-        command = ["xdotool", "key", "--delay", str(SCAN_GAP_MS), *CREAM, "Return",
-                   "sleep", f"{WARNING_MS / 1000 + after_s:.3f}", *press]
-        if action == "click":
-            command += instance.on_till(*COBRAR)
-        run(*command, env=instance.env)
+        instance.scan(CREAM)
+        # Timed from the close as it shows, not as it was due: on a loaded machine the warning comes and goes
+        # a little late, and a press before its close was meant for it.
+        def showing():
+            return any(screen.startswith("message") for screen in instance.screens())
+
+        for shown in (True, False):
+            deadline = time.monotonic() + WARNING_MS / 1000 + 2
+            while showing() != shown and time.monotonic() < deadline:
+                time.sleep(0.01)
+        time.sleep(after_s)
+        run("xdotool", *(["key", "r"] if action == "R" else instance.on_till(*COBRAR)), env=instance.env)
         try:
             instance.wait_top("frmcobrar", 1.5, picture=False)
             acted = True

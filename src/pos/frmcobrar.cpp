@@ -58,6 +58,16 @@ protected:
         setPayment(payment);
     }
 
+    /// The same for a payment typed into `typed`, which keeps what it holds: the other boxes show 0.
+    void showTyped(const Payment& payment, MoneyBox* typed)
+    {
+        for (const Way& each : m_ways) {
+            if (each.box != typed)
+                each.box->setValue(Money());
+        }
+        setPayment(payment);
+    }
+
     void setPayment(const Payment& payment)
     {
         m_payment = payment;
@@ -106,7 +116,8 @@ public:
         setTabOrder(m_cash, m_aceptar);
         leadOn(m_cash, m_aceptar);
         takeHotKeysIn(m_cash);
-        on(m_cash, &QLineEdit::textEdited, [this] { setPayment(Payment::inCash(m_cash->value(), m_due)); });
+        on(m_cash, &QLineEdit::textEdited,
+           [this] { showTyped(Payment::inCash(m_cash->value(), m_due), m_cash); });
         whenEntered(m_cash, [this] { takeCash(m_cash->value()); });
         takeCash(due);
     }

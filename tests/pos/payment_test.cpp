@@ -131,6 +131,12 @@ TEST_F(Paying, CardIsAlwaysExactAndTheCashBoxTakesItBack)
     EXPECT_EQ(user.reads("IMPORTE PENDIENTE :"), "79,95 €");
     user.type("c");
     EXPECT_EQ(user.reads("Importe CONTADO"), "79,95");
+    // So does the pad.
+    user.type("t");
+    user.press("8");
+    EXPECT_EQ(user.reads("Importe CONTADO"), "8");
+    EXPECT_EQ(user.reads("Importe TARJETA"), "0,00 €");
+    EXPECT_EQ(user.reads("IMPORTE PENDIENTE :"), "71,95 €");
     user.press("CANCELAR");
     EXPECT_EQ(storedCount(), 0);
 

@@ -17,7 +17,7 @@ protected:
         : AmountDialog(parent, name, "COBRAR"), m_due(due)
     {
         // A scan begun as it closes must find the keyboard at the till still.
-        showWithoutKeyboard();
+        showWithoutKeyboard(WidgetFocus::Here);
     }
 
     /// Returns the way's box, which only shows its amount.

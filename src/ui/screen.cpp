@@ -147,8 +147,8 @@ int Screen::exec()
     QWidget* keeper = opener();
     if (const auto* below = qobject_cast<Screen*>(keeper); below && below->isKeyboardless())
         keeper = below->m_keeper;
-    // A screen in front that shows without the keyboard is the program's active window; the keyboard is still
-    // its keeper's.
+    // A screen in front that shows without the keyboard may be the program's active window, as the collect's
+    // panel is; the keyboard is still its keeper's.
     const QWidget* active = QApplication::activeWindow();
     if (const auto* shown = qobject_cast<const Screen*>(active); shown && shown->isKeyboardless())
         active = shown->m_keeper;
@@ -164,6 +164,10 @@ int Screen::exec()
     if (keeper != active)
         keeper->activateWindow();
     m_keeper = keeper;
+    // Over a screen that has the program's focus without the keyboard, this one takes it in its turn.
+    const auto* below = qobject_cast<const Screen*>(opener());
+    m_hasWidgetFocus =
+        m_widgetFocus == WidgetFocus::Here || (below && below->m_hasWidgetFocus && below->isVisible());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setWindowModality(Qt::NonModal);
@@ -181,7 +185,7 @@ int Screen::exec()
             m_keeper->activateWindow();
         // The keyboard coming back to the keeper from elsewhere took the program's focus there too; the
         // screen in front takes it back.
-        else if (focus == m_keeper->windowHandle())
+        else if (focus == m_keeper->windowHandle() && m_hasWidgetFocus)
             QMetaObject::invokeMethod(
                 this,
                 [this] {
@@ -190,13 +194,16 @@ int Screen::exec()
                 },
                 Qt::QueuedConnection);
     });
-    hushRefusedActivations();
     show();
-    QApplication::setActiveWindow(this);
+    if (m_hasWidgetFocus) {
+        hushRefusedActivations();
+        QApplication::setActiveWindow(this);
+    }
     loop.exec(QEventLoop::DialogExec);
     if (!alive)
         return Rejected;
     m_keeper = nullptr;
+    m_hasWidgetFocus = false;
     return result();
 }
 
@@ -233,7 +240,7 @@ void Screen::done(int result)
     QDialog::done(result);
     // The program's focus goes back to the screen beneath that shows without the keyboard too, or else to
     // the window that kept it.
-    if (kept && keeper && keeper->isVisible() && !QApplication::activeWindow()) {
+    if (kept && m_hasWidgetFocus && keeper && keeper->isVisible() && !QApplication::activeWindow()) {
         Screen* below = keyboardlessInFront();
         QApplication::setActiveWindow(below ? below : keeper.data());
     }

@@ -45,12 +45,26 @@ public:
     /// The screen in front that shows without the keyboard, if any: the last one shown, while no window
     /// other than the one that keeps the keyboard has taken it since.
     static Screen* keyboardlessInFront();
+    /// Where the focus among the program's own widgets is while a screen shows without the keyboard.
+    enum class WidgetFocus {
+        /// Stays in the window beneath, which goes on as if nothing stood over it: a box being typed into, or
+        /// a list's cell being edited, keeps it. For a message, or a choice made with a touch or a letter.
+        Beneath,
+        /// Comes into the screen, whose boxes are typed into: the program counts it as its active window, so
+        /// that they take the focus, show it, select what they hold and finish what was typed as they lose
+        /// it.
+        /// A message over it takes the focus in its turn, as the keyboard would, and gives it back as it
+        /// goes.
+        Here,
+    };
     /// Marks it as a screen that exec() shows without taking the keyboard, over a screen that keeps a
     /// scanner's keys: a message, a choice that the user makes with a touch or a letter, or the collect's
-    /// panel. Only the window system's keyboard stays beneath: the program counts the screen as its active
-    /// window, so that its widgets and those beneath get the focus as they would if it had the keyboard, and
-    /// its boxes show it, select what they hold and finish what was typed as they lose it.
-    void showWithoutKeyboard() { m_withoutKeyboard = true; }
+    /// panel.
+    void showWithoutKeyboard(WidgetFocus focus = WidgetFocus::Beneath)
+    {
+        m_withoutKeyboard = true;
+        m_widgetFocus = focus;
+    }
     /// Marks it as a screen over which a scan is kept for the screen beneath, which reads it once this one
     /// has closed, whatever was pressed: the sale's last choice, for the next sale's first line.
     void keepScansUntilClosed() { m_keepsScans = true; }
@@ -138,6 +152,9 @@ private:
     QList<QObject*> m_hotKeyControls;
     bool m_opened = false;
     bool m_withoutKeyboard = false;
+    WidgetFocus m_widgetFocus = WidgetFocus::Beneath;
+    /// Whether it has the program's focus while it shows without the keyboard.
+    bool m_hasWidgetFocus = false;
     bool m_keepsScans = false;
     bool m_keepingScanOut = false;
     QTimer* m_unlight = nullptr;

@@ -20,15 +20,14 @@ class ScanHolder;
 /// key press to the ScanHolder. A key that reaches a window other than the one in front
 /// (Application::frontWindow()), such as the till under a message that shows without the keyboard, goes to
 /// the focus of the one in front, or presses its hot key with Alt, and its shortcut on the window beneath is
-/// eaten; the mouse, the finger, the
-/// wheel and the window manager's close are dropped on every other window of ours while a screen without the
-/// keyboard is in front, as Qt does for a modal one. A message that closes by itself may go just as the user
-/// reaches for its button: for a moment after that, the presses that would have answered it are dropped, a
-/// click or a touch where it stood and an Enter, Space or Esc, with the rest of each (the release, a drag);
-/// any other press goes on. After any message closes, what is left of a press under way, such as the release
-/// of the Enter that answered it, is dropped as well. The second press of a double click or a double tap
-/// whose first press opened a message, or closed one, is dropped too, with its release, and so is the second
-/// press of the key that answered one.
+/// eaten; the mouse, the finger, the wheel and the window manager's close are dropped on every other window
+/// of ours while a screen without the keyboard is in front, as Qt does for a modal one. A message that closes
+/// by itself may go just as the user reaches for its button: for a moment after that, the presses that would
+/// have answered it are dropped, a click or a touch where it stood and an Enter, Space or Esc, with the rest
+/// of each (the release, a drag); any other press goes on. After any message closes, what is left of a press
+/// under way, such as the release of the Enter that answered it, is dropped as well. The second press of a
+/// double click or a double tap whose first press opened a message, or closed one, is dropped too, with its
+/// release, and so is the second press of the key that answered one.
 class PressGuard : public QObject {
 public:
     static constexpr std::chrono::milliseconds Moment{500};

@@ -52,8 +52,7 @@ public:
         Beneath,
         /// Comes into the screen, whose boxes are typed into: the program counts it as its active window, so
         /// that they take the focus, show it, select what they hold and finish what was typed as they lose
-        /// it.
-        /// A message over it takes the focus in its turn, as the keyboard would, and gives it back as it
+        /// it. A message over it takes the focus in its turn, as the keyboard would, and gives it back as it
         /// goes.
         Here,
     };

@@ -17,6 +17,8 @@ namespace {
 constexpr int HeaderHeight = 52;
 constexpr int DialogEdge = 2;
 constexpr int CascadeStep = 40;
+/// The characters that Alt presses as hot keys with.
+constexpr QStringView HotKeys = u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ0123456789+";
 
 /// Dims a window while a dialog stands over it. Over a modeless panel it lifts while the user works in
 /// the window itself.
@@ -84,10 +86,9 @@ void hushRefusedActivations()
 QChar altKeyOf(const QKeyEvent& event)
 {
     const bool alt = (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
-    const int key = event.key();
-    const bool character = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)
-                           || key == Qt::Key_Plus || key == Qt::Key_Ntilde;
-    return alt && character ? QChar(key).toUpper() : QChar();
+    // Qt names a letter's key by its capital.
+    const auto key = QChar(event.key());
+    return alt && event.key() <= 0xffff && HotKeys.contains(key) ? key : QChar();
 }
 
 QRect keptWithin(QRect area, const QRect& bounds)
@@ -126,7 +127,7 @@ Screen::Screen(QWidget* parent, const QString& name, const QString& heading, Fra
     layout()->setSizeConstraint(frame == Dialog ? QLayout::SetFixedSize : QLayout::SetNoConstraint);
 
     // One shortcut per key, not per button: Qt fires neither of two equal shortcuts.
-    for (const QChar key : QStringView(u"ABCDEFGHIJKLMNÑOPQRSTUVWXYZ0123456789+")) {
+    for (const QChar key : HotKeys) {
         auto* shortcut = new QShortcut(QKeyCombination(Qt::AltModifier, Qt::Key(key.unicode())), this);
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, [this, key] { pressHotKey(key); });
@@ -144,9 +145,8 @@ void Screen::showModeless()
 int Screen::exec()
 {
     // The window beneath keeps the keyboard if it has it, or the one that keeps it for that window.
-    QWidget* keeper = opener();
-    if (const auto* below = qobject_cast<Screen*>(keeper); below && below->isKeyboardless())
-        keeper = below->m_keeper;
+    const auto* below = qobject_cast<Screen*>(opener());
+    QWidget* keeper = below && below->isKeyboardless() ? below->m_keeper.data() : opener();
     // A screen in front that shows without the keyboard may be the program's active window, as the collect's
     // panel is; the keyboard is still its keeper's.
     const QWidget* active = QApplication::activeWindow();
@@ -164,10 +164,6 @@ int Screen::exec()
     if (keeper != active)
         keeper->activateWindow();
     m_keeper = keeper;
-    // Over a screen that has the program's focus without the keyboard, this one takes it in its turn.
-    const auto* below = qobject_cast<const Screen*>(opener());
-    m_hasWidgetFocus =
-        m_widgetFocus == WidgetFocus::Here || (below && below->m_hasWidgetFocus && below->isVisible());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setWindowModality(Qt::NonModal);
@@ -185,7 +181,7 @@ int Screen::exec()
             m_keeper->activateWindow();
         // The keyboard coming back to the keeper from elsewhere took the program's focus there too; the
         // screen in front takes it back.
-        else if (focus == m_keeper->windowHandle() && m_hasWidgetFocus)
+        else if (focus == m_keeper->windowHandle() && hasWidgetFocus())
             QMetaObject::invokeMethod(
                 this,
                 [this] {
@@ -195,7 +191,7 @@ int Screen::exec()
                 Qt::QueuedConnection);
     });
     show();
-    if (m_hasWidgetFocus) {
+    if (hasWidgetFocus()) {
         hushRefusedActivations();
         QApplication::setActiveWindow(this);
     }
@@ -203,8 +199,14 @@ int Screen::exec()
     if (!alive)
         return Rejected;
     m_keeper = nullptr;
-    m_hasWidgetFocus = false;
     return result();
+}
+
+bool Screen::hasWidgetFocus() const
+{
+    // Over a screen that has the program's focus without the keyboard, this one takes it in its turn.
+    const auto* below = qobject_cast<const Screen*>(opener());
+    return isKeyboardless() && (m_widgetFocus == WidgetFocus::Here || (below && below->hasWidgetFocus()));
 }
 
 Screen* Screen::keyboardlessInFront()
@@ -240,7 +242,7 @@ void Screen::done(int result)
     QDialog::done(result);
     // The program's focus goes back to the screen beneath that shows without the keyboard too, or else to
     // the window that kept it.
-    if (kept && m_hasWidgetFocus && keeper && keeper->isVisible() && !QApplication::activeWindow()) {
+    if (kept && hasWidgetFocus() && keeper && keeper->isVisible() && !QApplication::activeWindow()) {
         Screen* below = keyboardlessInFront();
         QApplication::setActiveWindow(below ? below : keeper.data());
     }

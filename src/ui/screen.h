@@ -140,6 +140,8 @@ private:
     QWidget* opener() const;
     QWidget* rootWindow();
     QList<Screen*> openChildren() const;
+    /// Whether it has the program's focus while it shows without the keyboard.
+    bool hasWidgetFocus() const;
     void place();
     bool pressHotKey(QChar key);
 
@@ -152,8 +154,6 @@ private:
     bool m_opened = false;
     bool m_withoutKeyboard = false;
     WidgetFocus m_widgetFocus = WidgetFocus::Beneath;
-    /// Whether it has the program's focus while it shows without the keyboard.
-    bool m_hasWidgetFocus = false;
     bool m_keepsScans = false;
     bool m_keepingScanOut = false;
     QTimer* m_unlight = nullptr;

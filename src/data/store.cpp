@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 namespace tarvelo {
 namespace {
@@ -31,31 +30,25 @@ int collateSpanish(void*, int sizeA, const void* a, int sizeB, const void* b)
                           {static_cast<const char*>(b), size_t(sizeB)});
 }
 
-/// One of the two files, under its name in the connection.
-struct StoreFile {
-    const char* database;
-    SqliteFile file;
-};
-
 /// The two files, those that the transaction in course writes first: a write refused, or a fault of the
-/// disk, most likely comes from one of them.
-std::array<StoreFile, 2> writtenFirst(const Installation& installation, sqlite3* connection)
+/// disk, most likely comes from one of them. When the write may have been refused, a file that SQLite opened
+/// for reading alone, as it does without a word for one that it may not write, is refused here.
+std::array<SqliteFile, 2> writtenFirst(const Installation& installation, sqlite3* connection, bool refused)
 {
-    std::array<StoreFile, 2> files{{{"main", {installation.dataFile(), "los datos"}},
-                                    {"LIBRES", {installation.settingsFile(), "los datos"}}}};
-    std::ranges::stable_partition(files, [connection](const StoreFile& file) {
-        return connection && sqlite3_txn_state(connection, file.database) == SQLITE_TXN_WRITE;
+    struct Named {
+        const char* database;
+        SqliteFile file;
+    };
+    std::array<Named, 2> files{{{"main", {installation.dataFile(), "los datos"}},
+                                {"LIBRES", {installation.settingsFile(), "los datos"}}}};
+    std::ranges::stable_partition(files, [connection](const Named& each) {
+        return connection && sqlite3_txn_state(connection, each.database) == SQLITE_TXN_WRITE;
     });
-    return files;
-}
-
-/// SQLite opens a file that it may not write for reading alone, without a word.
-void refuseFilesOpenedForReading(sqlite3* connection, std::span<const StoreFile> files)
-{
     for (const auto& [database, file] : files) {
-        if (connection && sqlite3_db_readonly(connection, database) == 1)
+        if (refused && connection && sqlite3_db_readonly(connection, database) == 1)
             throw fileRefusal(file);
     }
+    return {files[0].file, files[1].file};
 }
 
 /// Runs work on one of the two files, naming it in what goes wrong.
@@ -83,11 +76,8 @@ void Store::talking(Work work)
         // Rights taken away while the program runs, or a disk that fails; SQLite names neither file nor
         // folder.
         sqlite3* connection = m_database ? m_database->getHandle() : nullptr;
-        const auto files = writtenFirst(m_installation, connection);
-        if (mayBeARefusedWrite(error.getErrorCode()))
-            refuseFilesOpenedForReading(connection, files);
-        const std::array named{files[0].file, files[1].file};
-        throw explainSqliteFailure(error, named);
+        throw explainSqliteFailure(
+            error, writtenFirst(m_installation, connection, mayBeARefusedWrite(error.getErrorCode())));
     }
 }
 
@@ -178,11 +168,8 @@ void Store::checkDatabase(const QString& database)
 
 void Store::refuseWhatCannotBeWritten() const
 {
-    sqlite3* connection = m_database ? m_database->getHandle() : nullptr;
-    const auto files = writtenFirst(m_installation, connection);
-    refuseFilesOpenedForReading(connection, files);
-    const std::array named{files[0].file, files[1].file};
-    refuseFoldersThatCannotBeWritten(named);
+    refuseFoldersThatCannotBeWritten(
+        writtenFirst(m_installation, m_database ? m_database->getHandle() : nullptr, true));
 }
 
 int Store::execute(const QString& sql, const Values& values)

@@ -86,9 +86,9 @@ void hushRefusedActivations()
 QChar altKeyOf(const QKeyEvent& event)
 {
     const bool alt = (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
-    // Qt names a letter's key by its capital.
-    const auto key = QChar(event.key());
-    return alt && event.key() <= 0xffff && HotKeys.contains(key) ? key : QChar();
+    // Qt names a letter's key by its capital; the keys that type nothing lie beyond the characters.
+    const QChar key = event.key() <= 0xffff ? QChar(event.key()) : QChar();
+    return alt && HotKeys.contains(key) ? key : QChar();
 }
 
 QRect keptWithin(QRect area, const QRect& bounds)
